@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test: the unit tests and the real-window tests
+# (under Xvfb) in a plain build, again under AddressSanitizer with UndefinedBehaviorSanitizer and under
+# ThreadSanitizer, and a short run of the stroke-language fuzz target.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+
+run_suite() {
+  local dir=$1
+  shift
+  echo "=== $(basename "$dir")"
+  "$top/scripts/build.sh" "$dir" "$@"
+  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+}
+
+run_suite "$top/build"
+run_suite "$top/build-asan" -DKESTAVIN_SANITIZE=address,undefined -DKESTAVIN_BENCHMARKS=OFF
+TSAN_OPTIONS="halt_on_error=1 suppressions=$top/tests/window/tsan.supp" \
+  run_suite "$top/build-tsan" -DKESTAVIN_SANITIZE=thread -DKESTAVIN_BENCHMARKS=OFF
+
+if [[ -x "$top/scripts/fuzz.sh" ]]; then
+  echo "=== fuzz"
+  "$top/scripts/fuzz.sh" 20
+fi
+echo "All test suites passed."

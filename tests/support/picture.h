@@ -1,0 +1,32 @@
+#pragma once
+
+// Text pictures as expected screen output. A fixture file holds sections, each introduced by a line
+// "=== name" and running to the next such line; the rows are kept exactly as written, leading blanks
+// included. A legend maps each picture character to the colour attribute expected there; a character
+// missing from the legend is not compared.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using Legend = std::map<char, int>;
+
+// The rows of section `name` of tests/fixtures/<file>; trailing empty lines dropped. Fails the test when
+// the file or the section is missing.
+std::vector<std::string> LoadFixtureSection(const std::string& file, const std::string& name);
+
+// Compares the picture's characters with the screen, the picture's first character of its first row at
+// screen pixel (originX, originY). On a mismatch the message gives the first wrong pixel with its
+// coordinates, expected and actual attribute, the number of wrong pixels, and the path of a file with the
+// actual region drawn in the same legend (an attribute without a character shows as its hex digit).
+::testing::AssertionResult ScreenMatchesPicture(const std::vector<std::string>& rows, int originX,
+                                                int originY, const Legend& legend,
+                                                const std::string& name);
+
+// The screen region as text, one character per pixel, in the legend's characters.
+std::vector<std::string> RenderRegion(int x, int y, int width, int height, const Legend& legend);
+
+// Writes the whole screen through its palette as a binary PPM, for a person to look at.
+void WriteScreenPpm(const std::string& path);
