@@ -11,7 +11,7 @@
 
 template <typename T, int Low, int High>
 class BasicArray {
-public:
+  public:
     T& At(int index, CallSite where = CallSite::current()) {
         if (index < Low || index > High) {
             RaiseRuntimeError(SubscriptOutOfRange, where);
@@ -22,6 +22,6 @@ public:
 
     void Clear() { items_ = {}; }
 
-private:
+  private:
     std::array<T, High - Low + 1> items_{};
 };

@@ -25,7 +25,9 @@ void RequestPlatformExit() {
     WakeKeyReaders();
 }
 
-bool PlatformExiting() { return exiting.load(std::memory_order_acquire); }
+bool PlatformExiting() {
+    return exiting.load(std::memory_order_acquire);
+}
 
 void ResetPlatformExit() {
     exiting.store(false, std::memory_order_release);

@@ -15,9 +15,12 @@ RuntimeErrorReporter reporter;
 
 std::string RuntimeErrorMessage(int number) {
     switch (number) {
-        case IllegalFunctionCall: return "Illegal function call";
-        case SubscriptOutOfRange: return "Subscript out of range";
-        default: return "Unprintable error";
+        case IllegalFunctionCall:
+            return "Illegal function call";
+        case SubscriptOutOfRange:
+            return "Subscript out of range";
+        default:
+            return "Unprintable error";
     }
 }
 
@@ -28,7 +31,9 @@ void RaiseRuntimeError(int number, CallSite where) {
     errorPending.store(true, std::memory_order_release);
 }
 
-bool RuntimeErrorPending() { return errorPending.load(std::memory_order_acquire); }
+bool RuntimeErrorPending() {
+    return errorPending.load(std::memory_order_acquire);
+}
 
 std::optional<RuntimeError> TakePendingRuntimeError() {
     std::lock_guard lock(errorMutex);

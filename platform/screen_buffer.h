@@ -51,4 +51,6 @@ void RasterCircle(ScreenBuffer& screen, long long cx, long long cy, long long ra
 void RasterFloodFill(ScreenBuffer& screen, long long x, long long y, int fill, int border);
 
 // Marks pixels or palette as changed, for the presentation thread.
-inline void MarkChanged(ScreenBuffer& screen) { ++screen.generation; }
+inline void MarkChanged(ScreenBuffer& screen) {
+    ++screen.generation;
+}

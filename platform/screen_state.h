@@ -22,8 +22,8 @@ struct ScreenView {
     int width;
     int height;
     bool graphicsMode;
-    std::vector<std::uint8_t> attributes;              // width x height, row by row
-    std::array<std::int32_t, PaletteSize> palette;     // 6-bit components: red + 256 green + 65536 blue
+    std::vector<std::uint8_t> attributes;           // width x height, row by row
+    std::array<std::int32_t, PaletteSize> palette;  // 6-bit components: red + 256 green + 65536 blue
 };
 
 int ScreenHeight();

@@ -51,8 +51,7 @@ std::vector<std::string> RenderRegion(int x, int y, int width, int height, const
 }
 
 ::testing::AssertionResult ScreenMatchesPicture(const std::vector<std::string>& rows, int originX,
-                                                int originY, const Legend& legend,
-                                                const std::string& name) {
+                                                int originY, const Legend& legend, const std::string& name) {
     int wrong = 0;
     std::ostringstream first;
     std::size_t width = 0;
@@ -66,8 +65,8 @@ std::vector<std::string> RenderRegion(int x, int y, int width, int height, const
             int actual = PixelAt(x, y);
             if (actual == entry->second) continue;
             if (wrong++ == 0) {
-                first << "first wrong pixel (" << x << ", " << y << "): expected " << entry->second
-                      << " ('" << entry->first << "'), actual " << actual;
+                first << "first wrong pixel (" << x << ", " << y << "): expected " << entry->second << " ('"
+                      << entry->first << "'), actual " << actual;
             }
         }
     }
@@ -80,8 +79,8 @@ std::vector<std::string> RenderRegion(int x, int y, int width, int height, const
          RenderRegion(originX, originY, static_cast<int>(width), static_cast<int>(rows.size()), legend)) {
         out << line << '\n';
     }
-    return ::testing::AssertionFailure() << name << ": " << wrong << " wrong pixel(s); " << first.str()
-                                         << "; actual picture in " << path;
+    return ::testing::AssertionFailure()
+           << name << ": " << wrong << " wrong pixel(s); " << first.str() << "; actual picture in " << path;
 }
 
 void WriteScreenPpm(const std::string& path) {

@@ -22,8 +22,7 @@ std::vector<std::string> LoadFixtureSection(const std::string& file, const std::
 // coordinates, expected and actual attribute, the number of wrong pixels, and the path of a file with the
 // actual region drawn in the same legend (an attribute without a character shows as its hex digit).
 ::testing::AssertionResult ScreenMatchesPicture(const std::vector<std::string>& rows, int originX,
-                                                int originY, const Legend& legend,
-                                                const std::string& name);
+                                                int originY, const Legend& legend, const std::string& name);
 
 // The screen region as text, one character per pixel, in the legend's characters.
 std::vector<std::string> RenderRegion(int x, int y, int width, int height, const Legend& legend);
