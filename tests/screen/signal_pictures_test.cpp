@@ -1,0 +1,268 @@
+#include "screen/signal_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "screen/colour_attributes.h"
+#include "screen/vector_text.h"
+#include "tests/screen/screen_test_support.h"
+
+namespace {
+
+constexpr int Untouched = 4;
+
+// An arc of a signal picture, as offsets from the signal position.
+struct Arc {
+    int cx, cy, radius;
+    double start, end;
+};
+
+// The pixels that the arc rule of DrawCircle decides, which the printed pictures show for one rule only.
+// Any rule that puts each point of the ideal arc on a nearest pixel moves it by at most half a diagonal,
+// so only pixels within that of an arc's ideal radius, at an angle inside the arc's range widened by as
+// much arc length at each end, can differ; the edge of a fill moves with the arc pixels and no further.
+bool DecidedByArcRule(const std::vector<Arc>& arcs, int dx, int dy) {
+    const double halfDiagonal = std::numbers::sqrt2 / 2;
+    for (const Arc& arc : arcs) {
+        const double x = dx - arc.cx, y = arc.cy - dy;  // y upwards, as the angles count
+        if (std::abs(std::hypot(x, y) - arc.radius) > halfDiagonal) continue;
+        const double slack = halfDiagonal / arc.radius;
+        const double start = arc.start - slack, end = arc.end + slack;
+        double angle = std::atan2(y, x);
+        if (angle < 0) angle += 2 * std::numbers::pi;
+        if (arc.start > arc.end) {  // through angle 0
+            if (angle >= start || angle <= end) return true;
+            continue;
+        }
+        for (double turn : {-2 * std::numbers::pi, 0.0, 2 * std::numbers::pi}) {
+            if (angle + turn >= start && angle + turn <= end) return true;
+        }
+    }
+    return false;
+}
+
+// The picture's rows with the pixels decided by the arc rule taken out of the comparison ('?' is in no
+// legend); counts them in *masked.
+std::vector<std::string> MaskArcPixels(const SignalPicture& picture, const std::vector<Arc>& arcs,
+                                       int* masked) {
+    std::vector<std::string> rows = picture.rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            const int dx = static_cast<int>(column) - 1, dy = picture.firstRow + static_cast<int>(row);
+            if (DecidedByArcRule(arcs, dx, dy)) {
+                rows[row][column] = '?';
+                ++*masked;
+            }
+        }
+    }
+    return rows;
+}
+
+const std::vector<Arc> SmallSignalArcs = {
+    {38, 16, 12, 0.7, 2.44},  {24, 30, 12, 2.3, 4.71},  {52, 30, 12, 4.71, 0.84},
+    {38, 16, 6, 0.0, 3.1415}, {24, 30, 6, 0.0, 3.1415}, {52, 30, 6, 0.0, 3.1415},
+};
+const std::vector<Arc> MainSignalLowerArcs = {{38, 127, 22, 3.1415, 0.0}};
+
+class SignalPicturesTest : public ScreenTest {};
+
+TEST_F(SignalPicturesTest, DrawsThePrintedPictures) {
+    const struct {
+        std::string section;
+        bool small;
+        std::string label;
+        std::vector<Arc> arcs;
+    } cases[] = {
+        {"small signal 4", true, "4", SmallSignalArcs},
+        {"main signal 503 rows 140 to 191", false, "503", MainSignalLowerArcs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        SetUp();
+        FillScreen(Untouched);
+        if (c.small) {
+            DrawSmallSignal(422, 405, c.label);
+        } else {
+            DrawMainSignal(22, 2, c.label);
+        }
+        const SignalPicture picture = LoadSignalPicture(c.section);
+        int masked = 0;
+        const auto rows = MaskArcPixels(picture, c.arcs, &masked);
+        const int x = c.small ? 422 : 22, y = c.small ? 405 : 2;
+        EXPECT_TRUE(ScreenMatchesPicture(rows, x - 1, y + picture.firstRow, SignalLegend(), c.section));
+        RecordProperty(c.small ? "SmallSignalMaskedPixels" : "MainSignalMaskedPixels", masked);
+        // Whatever the arc rule, the pixels it decides are head or panel, never another colour.
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                if (rows[row][column] != '?') continue;
+                const int pixel =
+                    PixelAt(x - 1 + static_cast<int>(column), y + picture.firstRow + static_cast<int>(row));
+                EXPECT_TRUE(pixel == BlackAttr || pixel == DarkGreyAttr) << "masked pixel is " << pixel;
+            }
+        }
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+// The capsule of a main signal's head: every point within 22 pixels of the segment between the two arc
+// centres (38, 25) and (38, 127). Half a diagonal more allows for the rounding of the arcs.
+bool InsideHead(int dx, int dy, double margin) {
+    const int nearestY = dy < 25 ? 25 : dy > 127 ? 127 : dy;
+    return std::hypot(dx - 38, dy - nearestY) <= 22 + margin;
+}
+
+// Above the picture's printed rows the head must be closed: black only inside the capsule or on the
+// ladder, mast and mount outside it, the head filled right up to its outline but for the hoods, and the lamp
+// discs and indicator dots that are drawn later all black (no lamp and no dot in the picture).
+TEST_F(SignalPicturesTest, MainSignalHeadIsFilledAndClosed) {
+    DrawMainSignal(22, 2, "503");
+    auto at = [](int dx, int dy) { return PixelAt(22 + dx, 2 + dy); };
+    for (int dy = 1; dy < 140; ++dy) {
+        for (int dx = 1; dx <= 75; ++dx) {
+            const bool ladder = dx >= 61 && dx <= 62 && dy >= 38 && (dx == 62 || (dy - 55) % 17 == 0);
+            const bool mastOrMount =
+                (dx >= 54 && dx <= 60 && dy >= 127) || (dx >= 33 && dx <= 43 && dy >= 131);
+            if (!InsideHead(dx, dy, std::numbers::sqrt2 / 2) && !ladder && !mastOrMount) {
+                ASSERT_EQ(at(dx, dy), DarkGreyAttr) << "panel pixel (" << dx << ", " << dy << ")";
+            }
+        }
+    }
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        for (int dy = -5; dy <= 5; ++dy) {
+            for (int dx = -5; dx <= 5; ++dx) {
+                if (dx * dx + dy * dy <= 25) {
+                    EXPECT_EQ(at(38 + dx, 26 + 20 * lamp + dy), BlackAttr);
+                }
+            }
+        }
+    }
+    // The dot hoods lie above their dots; the dots' centre rows and the rows below them stay black.
+    std::vector<Arc> hoods;
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            hoods.push_back({24 + 7 * column, 86 + 7 * row, 2, 0.5, 2.65});
+            for (int dy = 0; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    EXPECT_EQ(at(24 + 7 * column + dx, 86 + 7 * row + dy), BlackAttr)
+                        << "dot " << column << ", " << row;
+                }
+            }
+        }
+    }
+    for (int lamp = 0; lamp < 3; ++lamp) hoods.push_back({38, 26 + 20 * lamp, 6, 0.0, 3.1415});
+    // The fill reached everywhere: inside the outline every pixel is black but for the hoods' arcs.
+    for (int dy = 5; dy < 147; ++dy) {
+        for (int dx = 18; dx <= 58; ++dx) {
+            if (InsideHead(dx, dy, -2) && !DecidedByArcRule(hoods, dx, dy)) {
+                ASSERT_EQ(at(dx, dy), BlackAttr) << "head pixel (" << dx << ", " << dy << ")";
+            }
+        }
+    }
+}
+
+// The hoods stand exactly above the dot centres that the printed grid marks with 'o'; the top of a dot
+// hood, straight above its centre, is dark grey, and black where the grid has no hood.
+TEST_F(SignalPicturesTest, DotHoodsStandWhereTheGridShowsThem) {
+    DrawMainSignal(22, 2, "503");
+    const auto grid = LoadFixtureSection("signal_pictures.txt", "dot hoods");
+    ASSERT_EQ(grid.size(), 8u);
+    int hoods = 0;
+    for (int row = 0; row < 7; ++row) {
+        const std::string& line = grid[static_cast<std::size_t>(row) + 1];
+        for (int column = 0; column < 5; ++column) {
+            const char mark = line[static_cast<std::size_t>(11 + 3 * column)];
+            ASSERT_TRUE(mark == 'o' || mark == '.');
+            hoods += mark == 'o';
+            EXPECT_EQ(PixelAt(22 + 24 + 7 * column, 2 + 86 + 7 * row - 2),
+                      mark == 'o' ? DarkGreyAttr : BlackAttr)
+                << "dot " << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(hoods, 26);
+    for (int lamp = 0; lamp < 3; ++lamp) EXPECT_EQ(PixelAt(22 + 38, 2 + 26 + 20 * lamp - 6), DarkGreyAttr);
+}
+
+// A picture uses black, yellow, light and dark grey only, so that relighting lamps and dots never changes
+// it, and its colours do not depend on the foreground colour before the call.
+TEST_F(SignalPicturesTest, UsesOnlyItsFourColoursWhateverTheForeground) {
+    const struct {
+        std::string name;
+        void (*draw)();
+    } cases[] = {
+        {"main", [] { DrawMainSignal(100, 100, "503"); }},
+        {"small", [] { DrawSmallSignal(100, 100, "4"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> first;
+        for (int foreground : {15, 3, 12}) {
+            SetUp();
+            SetForegroundColour(foreground);
+            c.draw();
+            EXPECT_EQ(ForegroundColour(), DarkGreyAttr);
+            const auto pixels = ScreenPixels();
+            if (first.empty()) first = pixels;
+            EXPECT_EQ(pixels, first) << "foreground " << foreground << " on entry changed the picture";
+        }
+        for (int attribute = 1; attribute < 16; ++attribute) {
+            const bool allowed =
+                attribute == YellowAttr || attribute == LightGreyAttr || attribute == DarkGreyAttr;
+            if (!allowed) {
+                EXPECT_EQ(std::count(first.begin(), first.end(), attribute), 0) << attribute;
+            }
+        }
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+// The label is padded to three characters (" ? " when empty, a blank on each side of one character, a
+// blank in front of two) and the plate, centred on the picture's column, grows by 6 pixels a character
+// beyond three; its box holds the label as DrawVectorText writes it, framed black, then yellow.
+TEST_F(SignalPicturesTest, NumberPlateNormalisesAndCentresTheLabel) {
+    const struct {
+        std::string label;
+        std::string shown;
+        bool small;
+    } cases[] = {
+        {"", " ? ", false},
+        {"4", " 4 ", true},
+        {"2", " 2 ", false},
+        {"12", " 12", false},
+        {"503", "503", false},
+        {"1234", "1234", true},
+        {"SEINBEELDEN VAN HET STATION", "SEINBEELDEN VAN HET STATION", false},
+        {std::string("\x80"), std::string(" \x80 "), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.label + "\"");
+        SetUp();
+        const int x = 200, y = 100;
+        c.small ? DrawSmallSignal(x, y, c.label) : DrawMainSignal(x, y, c.label);
+        const int n = static_cast<int>(c.shown.size());
+        const int centre = x + (c.small ? 39 : 57);
+        const int bottom = y + (c.small ? 51 : 186);
+        const int left = centre - 3 * n + 1;  // the box spans 6n - 1 columns around the centre
+        const int right = left + 6 * n - 2;
+        EXPECT_EQ(left + right, 2 * centre);
+        for (int ring = 1; ring <= 2; ++ring) {
+            const int expected = ring == 1 ? BlackAttr : YellowAttr;
+            for (int column = left - ring; column <= right + ring; ++column) {
+                ASSERT_EQ(PixelAt(column, bottom - 6 - ring), expected) << "ring " << ring << " top";
+                ASSERT_EQ(PixelAt(column, bottom + ring), expected) << "ring " << ring << " bottom";
+            }
+            for (int row = bottom - 6 - ring; row <= bottom + ring; ++row) {
+                ASSERT_EQ(PixelAt(left - ring, row), expected) << "ring " << ring << " left";
+                ASSERT_EQ(PixelAt(right + ring, row), expected) << "ring " << ring << " right";
+            }
+        }
+        const auto before = ScreenPixels();
+        DrawVectorText(c.shown, static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                       YellowAttr, BlackAttr);
+        EXPECT_EQ(ScreenPixels(), before) << "the box does not hold \"" << c.shown << "\"";
+    }
+}
+
+}  // namespace
