@@ -14,14 +14,20 @@ namespace {
 
 constexpr int GraphicsMode = 12;
 
-bool ValidAttribute(int attribute) { return attribute >= 0 && attribute < PaletteSize; }
+bool ValidAttribute(int attribute) {
+    return attribute >= 0 && attribute < PaletteSize;
+}
 
 // Only the three 6-bit components may carry bits: red + 256 green + 65536 blue.
-bool ValidPaletteColour(std::int32_t colour) { return (colour & ~0x3F3F3F) == 0; }
+bool ValidPaletteColour(std::int32_t colour) {
+    return (colour & ~0x3F3F3F) == 0;
+}
 
-// Angles up to 2 pi either way; a negative angle counts by its size. NaN fails both comparisons.
+// Angles up to 2 pi either way; a negative angle counts by its size. NaN fails both comparisons. The
+// limit is 2 pi as a float (a little above the exact value), so an arc written as 0 to 2 pi is a whole turn.
 bool ValidAngle(float angle) {
-    return angle >= -2 * std::numbers::pi && angle <= 2 * std::numbers::pi;
+    constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
+    return angle >= -TwoPi && angle <= TwoPi;
 }
 
 // Runs one drawing on the graphics screen, or raises the error when it may not run.
@@ -121,9 +127,15 @@ namespace {
 void LineOrBox(ScreenBuffer& screen, long long x1, long long y1, long long x2, long long y2, int colour,
                LineKind kind) {
     switch (kind) {
-        case LineKind::Line: RasterLine(screen, x1, y1, x2, y2, colour); break;
-        case LineKind::BoxOutline: RasterBoxOutline(screen, x1, y1, x2, y2, colour); break;
-        case LineKind::FilledBox: RasterFilledBox(screen, x1, y1, x2, y2, colour); break;
+        case LineKind::Line:
+            RasterLine(screen, x1, y1, x2, y2, colour);
+            break;
+        case LineKind::BoxOutline:
+            RasterBoxOutline(screen, x1, y1, x2, y2, colour);
+            break;
+        case LineKind::FilledBox:
+            RasterFilledBox(screen, x1, y1, x2, y2, colour);
+            break;
     }
     screen.penX = x2;
     screen.penY = y2;

@@ -10,10 +10,11 @@
 
 namespace {
 
-// numerator / denominator rounded half away from zero; denominator > 0.
-long long DivideRounded(long long numerator, long long denominator) {
-    if (numerator >= 0) return (2 * numerator + denominator) / (2 * denominator);
-    return -((-2 * numerator + denominator) / (2 * denominator));
+// numerator / denominator rounded half away from zero; denominator > 0. In 128 bits: a step count and an
+// offset near the limits of int multiply to more than 64 bits.
+long long DivideRounded(__int128 numerator, __int128 denominator) {
+    if (numerator >= 0) return static_cast<long long>((2 * numerator + denominator) / (2 * denominator));
+    return -static_cast<long long>((-2 * numerator + denominator) / (2 * denominator));
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void RasterLine(ScreenBuffer& screen, long long x1, long long y1, long long x2, 
     }
     for (long long k = first; k <= last; ++k) {
         const long long major = majorStart + direction * k;
-        const long long minor = minorStart + DivideRounded(k * minorDelta, steps);
+        const long long minor = minorStart + DivideRounded(static_cast<__int128>(k) * minorDelta, steps);
         if (alongY) {
             SetPixel(screen, minor, major, attribute);
         } else {
@@ -70,6 +71,12 @@ void RasterFilledBox(ScreenBuffer& screen, long long x1, long long y1, long long
     const long long bottom = std::min<long long>(screen.height - 1, std::max(y1, y2));
     if (left > right || top > bottom) return;
     const auto width = static_cast<std::size_t>(right - left + 1);
+    if (width == ScreenWidth) {
+        // Whole rows lie next to each other: one memset for all of them.
+        std::memset(&screen.pixels[static_cast<std::size_t>(top * ScreenWidth)], attribute,
+                    width * static_cast<std::size_t>(bottom - top + 1));
+        return;
+    }
     for (long long y = top; y <= bottom; ++y) {
         std::memset(&screen.pixels[static_cast<std::size_t>(y * ScreenWidth + left)], attribute, width);
     }
