@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libbenchmark-dev
-  freeglut3-dev libglew-dev libgl1-mesa-dri
+  freeglut3-dev libglew-dev libx11-dev libgl1-mesa-dri
   xvfb xauth python3 python3-xlib xdotool
   clang libclang-rt-14-dev
 )

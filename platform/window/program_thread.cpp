@@ -1,0 +1,68 @@
+#include "platform/window/program_thread.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "platform/pending_events.h"
+
+namespace {
+
+std::mutex stopMutex;
+std::condition_variable stopped;
+bool acknowledged = false;
+int exitCode = 0;
+std::thread programThread;
+
+void Acknowledge(int code) {
+    {
+        std::lock_guard lock(stopMutex);
+        acknowledged = true;
+        exitCode = code;
+    }
+    stopped.notify_all();
+}
+
+void ProgramThreadEntry(void (*program)()) {
+    int code = 0;
+    try {
+        program();
+    } catch (const ProgramStopped&) {
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestavin: the program stopped: %s\n", error.what());
+        code = 1;
+    } catch (...) {
+        std::fprintf(stderr, "kestavin: the program stopped on an unknown exception\n");
+        code = 1;
+    }
+    // Whatever ended the program, the platform is now exiting, so no one waits on this thread again.
+    RequestPlatformExit();
+    Acknowledge(code);
+}
+
+}  // namespace
+
+void StartProgramThread(void (*program)()) {
+    programThread = std::thread(ProgramThreadEntry, program);
+}
+
+bool StopAcknowledged() {
+    std::lock_guard lock(stopMutex);
+    return acknowledged;
+}
+
+bool WaitForStopAcknowledgement(std::chrono::milliseconds limit) {
+    std::unique_lock lock(stopMutex);
+    return stopped.wait_for(lock, limit, [] { return acknowledged; });
+}
+
+void JoinProgramThread() {
+    if (programThread.joinable()) programThread.join();
+}
+
+int ProgramExitCode() {
+    std::lock_guard lock(stopMutex);
+    return exitCode;
+}
