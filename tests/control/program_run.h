@@ -96,9 +96,8 @@ inline ::testing::AssertionResult SameScreen(const ScreenView& actual, const Scr
            << "): " << int{actual.attributes[first]} << ", expected " << int{expected.attributes[first]};
 }
 
-// What the screen must look like after start-up, built from the routines the program calls.
-inline ScreenView StartUpReference() {
-    ResetProgramState();
+// Draws what start-up draws, with the routines the program calls.
+inline void DrawStartUpReference() {
     ClearScreen();
     SetScreenMode(12);
     SetPaletteEntry(GreenAttr, PaletteColour(0, 63, 0));
@@ -106,6 +105,12 @@ inline ScreenView StartUpReference() {
     DrawMainScreen();
     DrawTrackDiagram("D");
     DrawRouteEntry(4, WhiteAttr);
+}
+
+// What the screen must look like after start-up.
+inline ScreenView StartUpReference() {
+    ResetProgramState();
+    DrawStartUpReference();
     ScreenView view = SnapshotScreen();
     ResetProgramState();
     return view;
@@ -114,13 +119,7 @@ inline ScreenView StartUpReference() {
 // After start-up, route `letter` chosen.
 inline ScreenView RouteChosenReference(char letter) {
     ResetProgramState();
-    ClearScreen();
-    SetScreenMode(12);
-    SetPaletteEntry(GreenAttr, PaletteColour(0, 63, 0));
-    SetPaletteEntry(YellowAttr, PaletteColour(63, 63, 0));
-    DrawMainScreen();
-    DrawTrackDiagram("D");
-    DrawRouteEntry(4, WhiteAttr);
+    DrawStartUpReference();
     DrawRouteEntry(4, BlackAttr);
     DrawRouteEntry(static_cast<std::int16_t>(letter - 64), WhiteAttr);
     DarkenAllSignals();

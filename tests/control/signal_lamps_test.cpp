@@ -10,6 +10,7 @@
 #include "screen/signal_pictures.h"
 #include "tests/control/indicator_picture.h"
 #include "tests/control/lamp_probe.h"
+#include "tests/support/screen_test.h"
 
 namespace {
 
@@ -32,19 +33,17 @@ std::array<Point, 3> SmallLamps(int x, int y) {
     return {{{x + 38, y + 16}, {x + 24, y + 30}, {x + 52, y + 30}}};
 }
 
-class SignalLampsTest : public ::testing::Test {
+class SignalLampsTest : public GraphicsScreenTest {
   protected:
     void SetUp() override {
-        ResetScreen();
-        SetScreenMode(12);
-        DrawLineOrBox(0, 0, 640, 480, DarkGreyAttr, LineKind::FilledBox);
+        GraphicsScreenTest::SetUp();
+        FillScreen(DarkGreyAttr);
         DrawMainSignal(22, 2, "503");
         DrawMainSignal(122, 2, "2");
         DrawMainSignal(422, 2, "8");
         DrawMainSignal(422, 205, "6");
         DrawSmallSignal(422, 405, "4");
     }
-    void TearDown() override { ResetScreen(); }
 
     // Checks that lamp `lit` (-1 none) shows `colour` from `slot` and the other two are black discs.
     static void ExpectLamps(const std::array<Point, 3>& lamps, int lit, int slot, std::int32_t colour) {

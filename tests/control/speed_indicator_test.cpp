@@ -6,21 +6,20 @@
 #include "platform/screen_state.h"
 #include "screen/colour_attributes.h"
 #include "tests/control/indicator_picture.h"
+#include "tests/support/screen_test.h"
 
 namespace {
 
 constexpr std::int32_t DotColour = PaletteColour(63, 63, 45);
 constexpr int Filler = 9;  // an attribute the indicator never draws in
 
-class SpeedIndicatorTest : public ::testing::Test {
+class SpeedIndicatorTest : public GraphicsScreenTest {
   protected:
     void SetUp() override {
-        ResetScreen();
-        SetScreenMode(12);
+        GraphicsScreenTest::SetUp();
         // A filled background shows which pixels the indicator draws and which it leaves alone.
-        DrawLineOrBox(0, 0, 639, 479, Filler, LineKind::FilledBox);
+        FillScreen(Filler);
     }
-    void TearDown() override { ResetScreen(); }
 };
 
 struct SymbolCase {

@@ -13,30 +13,21 @@
 #include "platform/screen_state.h"
 #include "screen/colour_attributes.h"
 #include "tests/support/picture.h"
+#include "tests/support/screen_test.h"
 
 // A foreground colour that no tile draws in, so a start pixel left in it would show.
 constexpr int UnusedForeground = 9;
 
-class DiagramScreenTest : public ::testing::Test {
+// A screen filled with the diagram's background, as the main screen leaves it.
+class DiagramScreenTest : public GraphicsScreenTest {
   protected:
     void SetUp() override {
-        ResetScreen();
-        ResetPlatformExit();
-        errors_.clear();
-        SetRuntimeErrorReporter([this](const RuntimeError& error) {
-            errors_.push_back(error);
-            return true;
-        });
-        SetScreenMode(12);
+        GraphicsScreenTest::SetUp();
         FillBackground();
         SetForegroundColour(UnusedForeground);
     }
 
-    void TearDown() override { SetRuntimeErrorReporter({}); }
-
-    static void FillBackground() { DrawLineOrBox(0, 0, 639, 479, DarkGreyAttr, LineKind::FilledBox); }
-
-    std::vector<RuntimeError> errors_;
+    static void FillBackground() { FillScreen(DarkGreyAttr); }
 };
 
 // The tile pictures' characters for the rails and the empty background; lamps are added per test.

@@ -126,7 +126,7 @@ TEST_P(TrackDiagramTest, ShowsTheRoute) {
     DrawTrackDiagram(routeCase.route);
     ExpectDiagram(routeCase);
     EXPECT_EQ(ForegroundColour(), UnusedForeground);
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // clang-format off
@@ -187,7 +187,7 @@ TEST_F(DiagramScreenTest, AnyRouteAfterAnyOtherLeavesOnlyItsOwnPicture) {
             EXPECT_TRUE(SnapshotScreen().attributes == fresh[second]) << first << " then " << second;
         }
     }
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // On the text screen every drawing operation fails and is reported with the line of its call. A tile's

@@ -62,7 +62,7 @@ TEST_P(TrackTileTest, DrawsItsPictureAndNothingElse) {
     EXPECT_EQ(CountScreenPixelsOtherThan(DarkGreyAttr), CountDrawnPixels(picture))
         << "pixels drawn outside the picture";
     EXPECT_EQ(ForegroundColour(), UnusedForeground);
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // clang-format off
@@ -106,7 +106,7 @@ TEST_F(DiagramScreenTest, OtherTypesDrawNothingAndLeaveThePenAlone) {
         EXPECT_EQ(Pen().y, pen.y);
         EXPECT_EQ(Pen().colour, pen.colour);
     }
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // The right-most column of the diagram loses the pixels at x 640 and 641 and raises no error.
@@ -132,7 +132,7 @@ TEST_F(DiagramScreenTest, ColumnThirtyOneIsClippedWithoutError) {
         EXPECT_TRUE(ScreenMatchesPicture(picture, 620, 20 * row, legend, "clipped_" + tile.picture));
         row = static_cast<std::int16_t>(row + 2);
     }
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // 20 x 3277 is 65540, which in 16 bits would wrap round to x 4 and draw on the screen.
@@ -142,7 +142,7 @@ TEST_F(DiagramScreenTest, OriginBeyondSixteenBitsStaysOffTheScreen) {
     DrawTrackTile(TileVertical, Column, 3277, GreenAttr);
     DrawTrackTile(TileCurveTopLeft, 3277, 3277, GreenAttr);
     EXPECT_EQ(SnapshotScreen().attributes, before.attributes);
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/pending_events.h"
 #include "platform/runtime_error.h"
 #include "platform/screen_state.h"
+#include "tests/support/screen_test.h"
 
 // The line it is called on, to compare with the line a run-time error names: write it on the line of the
 // call under test, e.g. `(PlotPixel(1, 2), Here())`.
@@ -43,21 +44,7 @@ struct GraphicsState {
     }
 };
 
-class GraphicsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetScreen();
-        ResetPlatformExit();
-        SetRuntimeErrorReporter([this](const RuntimeError& error) {
-            errors.push_back(error);
-            return true;
-        });
-        SetScreenMode(12);
-    }
-    void TearDown() override { SetRuntimeErrorReporter({}); }
-
-    std::vector<RuntimeError> errors;
-};
+using GraphicsTest = GraphicsScreenTest;
 
 template <typename Row>
 class GraphicsTableTest : public GraphicsTest, public ::testing::WithParamInterface<Row> {};

@@ -87,7 +87,7 @@ TEST_F(MainScreenTest, WritesAPictureToLookAt) {
     const std::string path = std::string(KESTAVIN_TEST_OUTPUT_DIR) + "/main_screen.ppm";
     WriteScreenPpm(path);
     EXPECT_GT(std::filesystem::file_size(path), 640u * 480u * 3u);
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
     EXPECT_EQ(ForegroundColour(), DarkGreyAttr);
 }
 
@@ -216,7 +216,7 @@ TEST_F(MainScreenTest, RouteEntryHighlightReplacesTheLine) {
         DrawRouteEntry(static_cast<std::int16_t>(n), BlackAttr);
         EXPECT_EQ(ScreenPixels(), startScreen);
     }
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // A route number outside 0 to 12 draws nothing and is reported as "Subscript out of range"; entry 0 is
@@ -228,15 +228,15 @@ TEST_F(MainScreenTest, RouteEntryOutOfRangeDrawsNothing) {
     } cases[] = {{13, true}, {-1, true}, {32767, true}, {-32768, true}, {0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.route);
-        reported.clear();
+        errors.clear();
         DrawRouteEntry(c.route, WhiteAttr);
         EXPECT_EQ(ScreenPixels(), startScreen);
         if (c.error) {
-            ASSERT_EQ(reported.size(), 1u);
-            EXPECT_EQ(reported[0].number, SubscriptOutOfRange);
-            EXPECT_EQ(reported[0].message, "Subscript out of range");
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].number, SubscriptOutOfRange);
+            EXPECT_EQ(errors[0].message, "Subscript out of range");
         } else {
-            EXPECT_TRUE(reported.empty());
+            EXPECT_TRUE(errors.empty());
         }
     }
 }

@@ -14,28 +14,9 @@
 #include "platform/runtime_error.h"
 #include "platform/screen_state.h"
 #include "tests/support/picture.h"
+#include "tests/support/screen_test.h"
 
-// Starts every test on the screen the program has after SetScreenMode, and records the run-time errors
-// that would be reported instead of showing them.
-class ScreenTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetScreen();
-        ResetPlatformExit();
-        ClearKeyBuffer();
-        SetRuntimeErrorReporter([this](const RuntimeError& error) {
-            reported.push_back(error);
-            return true;
-        });
-        SetScreenMode(12);
-    }
-    void TearDown() override { SetRuntimeErrorReporter({}); }
-
-    // Fills the whole screen with one attribute, so that pixels a call leaves alone can be told apart.
-    static void FillScreen(int attribute) { DrawLineOrBox(0, 0, 639, 479, attribute, LineKind::FilledBox); }
-
-    std::vector<RuntimeError> reported;
-};
+using ScreenTest = GraphicsScreenTest;
 
 // A signal picture as printed: every row starts with its row number in four columns and a blank, then
 // the pixels from column -1. Rows without a number (the column ruler) are dropped.

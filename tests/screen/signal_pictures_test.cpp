@@ -104,7 +104,7 @@ TEST_F(SignalPicturesTest, DrawsThePrintedPictures) {
             }
         }
     }
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // The capsule of a main signal's head: every point within 22 pixels of the segment between the two arc
@@ -215,7 +215,7 @@ TEST_F(SignalPicturesTest, UsesOnlyItsFourColoursWhateverTheForeground) {
             }
         }
     }
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // The label is padded to three characters (" ? " when empty, a blank on each side of one character, a

@@ -64,7 +64,7 @@ TEST_F(VectorTextTest, DrawsThePrintedTextsPixelForPixel) {
         rows.push_back(std::string(width + 2, ' '));
         EXPECT_TRUE(ScreenMatchesPicture(rows, 99, 100 - 7, legend, "text " + c.section));
     }
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 class GlyphMetricsTest : public ScreenTest, public ::testing::WithParamInterface<Glyph> {};
@@ -202,7 +202,7 @@ TEST_F(VectorTextTest, BytesWithoutGlyphTakeACellAndDrawNothing) {
     DrawVectorText("   ", 100, 100, WhiteAttr, BlackAttr);
     EXPECT_TRUE(ScreenMatchesPicture(std::vector<std::string>(7, " ................. "), 99, 94,
                                      {{'.', BlackAttr}, {' ', Untouched}}, "blanks"));
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // Whatever the text and the foreground before the call, the foreground is dark grey after it. The empty
@@ -284,7 +284,7 @@ TEST_F(VectorTextTest, ClipsAtTheScreenEdges) {
             EXPECT_GT(compared, 0);
         }
     }
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 // Past 5461 characters a cell's column leaves the 16-bit range; those glyphs lie far off the screen and
@@ -295,7 +295,7 @@ TEST_F(VectorTextTest, VeryLongTextDoesNotWrapOntoTheScreen) {
     const auto pixels = ScreenPixels();
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), WhiteAttr), 0);
     EXPECT_EQ(PixelAt(639, 100), BlackAttr);
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
