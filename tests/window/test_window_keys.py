@@ -44,6 +44,8 @@ class WindowKeysTest(xh.WindowTestCase, unittest.TestCase):
         probe = self.start([PROBE, "keys", *extra], stdin=bool(extra))
         probe.wait_for_line("ready")
         window = xh.find_window(self.display, "Untitled")
+        # The probe is in graphics mode; wait until the window has followed it.
+        self.assertEqual(xh.wait_for_size(window, (640, 480)), (640, 480))
         xh.focus(self.display, window)
         return probe, window
 
@@ -61,13 +63,16 @@ class WindowKeysTest(xh.WindowTestCase, unittest.TestCase):
             self.assertEqual(lines, wanted, f"key {name} with {modifiers}")
 
     def test_sixteenth_press_of_a_burst_is_dropped(self):
-        probe, _ = self.open_keys_probe("hold")
+        probe, window = self.open_keys_probe("hold")
         letters = "abcdefghijklmnop"  # 16 presses while the program reads nothing
         for letter in letters:
             xh.press(self.display, letter)
-        # The server has the presses once press() returns; give the window thread time to take them all
-        # before the program starts reading.
-        time.sleep(0.5)
+        # The window thread takes its events in order: once it has put back a resize sent after the
+        # presses, it has taken every press, and the program may start reading.
+        original = xh.size(window)
+        window.configure(width=original[0] - 40, height=original[1] - 40)
+        self.display.sync()
+        self.assertEqual(xh.wait_for_size(window, original), original)
         probe.send_line("go")
         lines = probe.read_lines(quiet=0.5)
         self.assertEqual(lines, [entry_line([ord(c)]) for c in letters[:15]])
