@@ -1,7 +1,6 @@
 """Key presses in the window reach the key buffer as the program expects them: characters, control codes,
 and a zero byte with the PC scan code for Alt with a letter and keys without a character."""
 
-import time
 import unittest
 
 import xharness as xh
