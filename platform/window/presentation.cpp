@@ -1,5 +1,7 @@
 #include "platform/window/presentation.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -30,6 +32,8 @@ void PublishFrame(Frame* frame) {
 }
 
 void PresentationLoop() {
+    // Named so that a look at /proc or a debugger tells the platform's threads apart.
+    pthread_setname_np(pthread_self(), "presentation");
     std::uint64_t generation = 0;
     Frame work;
     std::unique_lock lock(stopMutex);

@@ -1,5 +1,7 @@
 #include "platform/window/program_thread.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -26,6 +28,8 @@ void Acknowledge(int code) {
 }
 
 void ProgramThreadEntry(void (*program)()) {
+    // Named so that a look at /proc or a debugger tells the platform's threads apart.
+    pthread_setname_np(pthread_self(), "program");
     int code = 0;
     try {
         program();

@@ -5,7 +5,8 @@ import sys
 import zlib
 
 
-def read_ppm(path):
+def read_netpbm(path):
+    """(magic, width, height, data) of a binary PPM (P6) or PGM (P5) with a one-byte maximum."""
     with open(path, "rb") as f:
         data = f.read()
     fields = []
@@ -17,10 +18,16 @@ def read_ppm(path):
         while not data[pos:pos + 1].isspace():
             pos += 1
         fields.append(data[start:pos])
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise SystemExit(f"{path}: not an 8-bit binary PPM")
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[pos + 1:pos + 1 + width * height * 3]
+    if fields[0] not in (b"P5", b"P6") or not 0 < int(fields[3]) <= 255:
+        raise SystemExit(f"{path}: not an 8-bit binary PPM or PGM")
+    return fields[0].decode(), int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def read_ppm(path):
+    magic, width, height, data = read_netpbm(path)
+    if magic != "P6":
+        raise SystemExit(f"{path}: not a PPM")
+    return width, height, data[:width * height * 3]
 
 
 def write_png(path, width, height, rgb):

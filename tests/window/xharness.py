@@ -12,7 +12,11 @@ import time
 from Xlib import X, XK, display as xdisplay, protocol
 from Xlib.ext import xtest
 
-DEFAULT_TIMEOUT = 10.0
+# Sanitizer builds run several times slower; every wait scales with this.
+SANITIZERS = os.environ.get("KESTAVIN_SANITIZE", "")
+SANITIZED = bool(SANITIZERS)
+SLOWDOWN = 4 if SANITIZED else 1
+DEFAULT_TIMEOUT = 10.0 * SLOWDOWN
 
 
 class Xvfb:
