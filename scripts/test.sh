@@ -6,12 +6,16 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 
+passed=0
 run_suite() {
   local dir=$1
   shift
   echo "=== $(basename "$dir")"
   "$top/scripts/build.sh" "$dir" "$@"
-  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 | tee "$dir/ctest.log"
+  local count
+  count=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$dir/ctest.log")
+  passed=$((passed + count))
 }
 
 run_suite "$top/build"
@@ -23,4 +27,4 @@ if [[ -x "$top/scripts/fuzz.sh" ]]; then
   echo "=== fuzz"
   "$top/scripts/fuzz.sh" 20
 fi
-echo "All test suites passed."
+echo "tests: $passed passed, 0 failed"
