@@ -22,6 +22,7 @@
 #include "platform/pending_events.h"
 #include "platform/runtime_error.h"
 #include "platform/screen_buffer.h"
+#include "platform/upper_case.h"
 
 namespace {
 
@@ -48,9 +49,6 @@ constexpr std::array<Direction, 8> Directions{{
 }};
 // clang-format on
 
-char UpperCaseLetter(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -61,8 +59,8 @@ struct Cursor {
 
     bool AtEnd() const { return position >= text.size(); }
     // The next byte, upper-cased; only meaningful when not AtEnd.
-    char Peek() const { return UpperCaseLetter(text[position]); }
-    char Advance() { return UpperCaseLetter(text[position++]); }
+    char Peek() const { return UpperCaseByte(text[position]); }
+    char Advance() { return UpperCaseByte(text[position++]); }
     void SkipBlanks() {
         while (!AtEnd() && text[position] == ' ') ++position;
     }

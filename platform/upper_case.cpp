@@ -1,8 +1,10 @@
 #include "platform/upper_case.h"
 
+char UpperCaseByte(char byte) {
+    return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
+}
+
 std::string UpperCase(std::string text) {
-    for (char& character : text) {
-        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-    }
+    for (char& byte : text) byte = UpperCaseByte(byte);
     return text;
 }
