@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/upper_case.h"
 #include "platform/window/window_hints.h"
 
 namespace {
@@ -190,7 +191,7 @@ bool MessageBoxWindowOpen() {
 
 void MessageBoxKey(unsigned char key) {
     if (box.window == 0) return;
-    const unsigned char upper = (key >= 'a' && key <= 'z') ? static_cast<unsigned char>(key - 32) : key;
+    const auto upper = static_cast<unsigned char>(UpperCaseByte(static_cast<char>(key)));
     for (const Button& button : box.buttons) {
         if (button.key == upper) {
             Answer(button.answer);
