@@ -4,7 +4,7 @@
 # ThreadSanitizer, and a short run of the stroke-language fuzz target.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" test
 
 passed=0
 run_suite() {
@@ -18,10 +18,12 @@ run_suite() {
   passed=$((passed + count))
 }
 
-run_suite "$top/build"
-run_suite "$top/build-asan" -DKESTAVIN_SANITIZE=address,undefined -DKESTAVIN_BENCHMARKS=OFF
+# Each build sets its own type, so a build folder configured otherwise before is tested as it should be.
+type=-DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite "$top/build" "$type" -DKESTAVIN_TESTS=ON -DKESTAVIN_BENCHMARKS=ON
+run_suite "$top/build-asan" "$type" -DKESTAVIN_SANITIZE=address,undefined -DKESTAVIN_BENCHMARKS=OFF
 TSAN_OPTIONS="halt_on_error=1 suppressions=$top/tests/window/tsan.supp" \
-  run_suite "$top/build-tsan" -DKESTAVIN_SANITIZE=thread -DKESTAVIN_BENCHMARKS=OFF
+  run_suite "$top/build-tsan" "$type" -DKESTAVIN_SANITIZE=thread -DKESTAVIN_BENCHMARKS=OFF
 
 if [[ -x "$top/scripts/fuzz.sh" ]]; then
   echo "=== fuzz"

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{-1, "other"}, SymbolCase{32767, "other"}, SymbolCase{-32768, "other"}),
     [](const ::testing::TestParamInfo<SymbolCase>& info) {
         std::int16_t symbol = info.param.symbol;
-        return symbol < 0 ? "minus" + std::to_string(-static_cast<int>(symbol)) : std::to_string(symbol);
+        return "symbol_" +
+               (symbol < 0 ? "minus" + std::to_string(-static_cast<int>(symbol)) : std::to_string(symbol));
     });
 
 struct SquareCase {

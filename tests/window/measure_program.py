@@ -6,8 +6,8 @@ with the machine):
   - the same while lamps flash, where the program polls the keyboard without pause by design;
   - time from a route key press (XTEST) to the change showing in the window's pixels, median and worst
     of 20.
-Run: KESTAVIN_PROGRAM=build/app/kestavin KESTAVIN_SCREEN_AFTER_KEYS=build/tests/tools/screen_after_keys \\
-     python3 tests/window/measure_program.py"""
+Run after ./scripts/test.sh (or set KESTAVIN_PROGRAM and KESTAVIN_SCREEN_AFTER_KEYS to other builds):
+    python3 tests/window/measure_program.py"""
 
 import os
 import statistics
@@ -15,7 +15,14 @@ import sys
 import time
 
 import xharness as xh
-import program as kp
+
+# By default the programs of the test command's build (./scripts/test.sh builds them in build/).
+TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+os.environ.setdefault("KESTAVIN_PROGRAM", os.path.join(TOP, "build", "app", "kestavin"))
+os.environ.setdefault("KESTAVIN_SCREEN_AFTER_KEYS",
+                      os.path.join(TOP, "build", "tests", "tools", "screen_after_keys"))
+
+import program as kp  # noqa: E402
 
 
 class _Session:

@@ -2,14 +2,21 @@
 vary with the machine):
   - CPU time of the whole process while the program thread waits in ReadKeyChar, over 5 s;
   - time from a key press (XTEST) to the change showing in the window's pixels, median and worst of 20.
-Run: KESTAVIN_WINDOW_PROBE=build/tests/window/window_probe python3 tests/window/measure_window.py"""
+Run after ./scripts/test.sh (or set KESTAVIN_WINDOW_PROBE to another build):
+    python3 tests/window/measure_window.py"""
 
+import os
 import statistics
 import sys
 import time
 
 import xharness as xh
-from probe import PROBE
+
+# By default the probe of the test command's build (./scripts/test.sh builds it in build/).
+TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+os.environ.setdefault("KESTAVIN_WINDOW_PROBE", os.path.join(TOP, "build", "tests", "window", "window_probe"))
+
+from probe import PROBE  # noqa: E402
 
 WHITE = (255, 255, 255)
 RED = (170, 0, 0)

@@ -6,11 +6,20 @@ import os
 import queue
 import re
 import subprocess
+import sys
 import threading
 import time
 
-from Xlib import X, XK, display as xdisplay, protocol
-from Xlib.ext import xtest
+SYSTEM_PYTHON = "/usr/bin/python3"
+try:
+    from Xlib import X, XK, display as xdisplay, protocol
+    from Xlib.ext import xtest
+except ImportError:
+    # python3-xlib is Debian's package and only the system's Python has it; another python3 first on PATH
+    # (pyenv, a virtual environment) does not, so run the script again with the system's.
+    if sys.executable != SYSTEM_PYTHON and os.access(SYSTEM_PYTHON, os.X_OK):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+    raise
 
 # Sanitizer builds run several times slower; every wait scales with this.
 SANITIZERS = os.environ.get("KESTAVIN_SANITIZE", "")
