@@ -12,9 +12,9 @@
 //
 // The cost is bounded by the screen, not by the radius. Along the first octant r sin t rises by at least
 // 0.7 a step, so b never falls, and in each mirror image the samples whose b puts the pixel within the
-// screen's columns (or rows) form one range, found by a binary search; the clipping does the rest. Each
-// sample needed is computed once. A circle far off the screen costs the searches alone, a few hundred
-// samples. Every value fits easily in 64 bits, whatever the int radius and centre.
+// screen's columns (or rows) form one range, found by a binary search; the clipping does the rest. An
+// image whose a (between r / sqrt 2 and r) cannot reach the screen needs no sample at all, and each sample
+// needed is computed once. Every value fits easily in 64 bits, whatever the int radius and centre.
 
 #include <algorithm>
 #include <array>
@@ -92,14 +92,8 @@ CircleOffset Place(const Mirror& mirror, OctantOffset offset) {
     return {mirror.sx * offset.a, mirror.sy * offset.b};
 }
 
-// The values of b that put the mirror image's pixel within the area. b moves the pixel's column when the
-// image is swapped, else its row (which counts downwards while dy counts upwards).
-std::pair<long long, long long> RangeOfB(const Mirror& mirror, long long cx, long long cy,
-                                         const PixelArea& area) {
-    const long long centre = mirror.swap ? cx : cy;
-    const int direction = mirror.swap ? mirror.sx : -mirror.sy;
-    const long long low = mirror.swap ? area.left : area.top;
-    const long long high = mirror.swap ? area.right : area.bottom;
+// The values v that put the coordinate centre + direction * v within [low, high].
+std::pair<long long, long long> ValuesWithin(long long centre, int direction, long long low, long long high) {
     if (direction > 0) return {low - centre, high - centre};
     return {centre - high, centre - low};
 }
@@ -121,11 +115,20 @@ long long NextNeededSample(const SampleRanges& ranges, long long i) {
 std::vector<CircleOffset> CircleOffsets(int radius, long long cx, long long cy, const PixelArea& area) {
     if (radius == 0) return {{0, 0}};
     const long long count = SampleCount(radius);
+    const OctantOffset last = Sample(radius, count - 1);
     SampleRanges ranges;
     for (std::size_t m = 0; m < Mirrors.size(); ++m) {
-        const auto [low, high] = RangeOfB(Mirrors[m], cx, cy, area);
-        ranges[m] = {low <= 0 ? 0 : FirstSampleReaching(radius, count, low),
-                     high >= radius ? count : FirstSampleReaching(radius, count, high + 1)};
+        const Mirror& mirror = Mirrors[m];
+        const auto columns = ValuesWithin(cx, mirror.sx, area.left, area.right);
+        const auto rows = ValuesWithin(cy, -mirror.sy, area.top, area.bottom);  // rows count downwards
+        const auto [lowA, highA] = mirror.swap ? rows : columns;
+        const auto [lowB, highB] = mirror.swap ? columns : rows;
+        if (highA < last.a - 1 || lowA > radius) {  // a stays within [last.a - 1, r]
+            ranges[m] = {0, 0};
+            continue;
+        }
+        ranges[m] = {lowB <= 0 ? 0 : FirstSampleReaching(radius, count, lowB),
+                     highB >= radius ? count : FirstSampleReaching(radius, count, highB + 1)};
     }
     std::vector<CircleOffset> offsets;
     auto size = static_cast<long long>(Mirrors.size());  // room for the offsets that close the diagonal
@@ -137,7 +140,6 @@ std::vector<CircleOffset> CircleOffsets(int radius, long long cx, long long cy, 
             if (ranges[m].first <= i && i < ranges[m].second) offsets.push_back(Place(Mirrors[m], sample));
         }
     }
-    const OctantOffset last = Sample(radius, count - 1);
     if (last.a - last.b >= 2) {
         for (const Mirror& mirror : Mirrors) offsets.push_back(Place(mirror, {last.a - 1, last.b + 1}));
     }

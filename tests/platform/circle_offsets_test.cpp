@@ -117,6 +117,7 @@ using FullCircleTest = testing::TestWithParam<RadiusRange>;
 TEST_P(FullCircleTest, IsRoundEightConnectedAndClosed) {
     for (int radius = GetParam().first; radius <= GetParam().last; ++radius) {
         const Outline outline(radius);
+        ASSERT_FALSE(outline.offsets.empty()) << "radius " << radius;
         for (const CircleOffset& offset : outline.offsets) {
             ASSERT_NEAR(std::hypot(offset.dx, offset.dy), radius, 0.75)
                 << "radius " << radius << ": (" << offset.dx << ", " << offset.dy << ") is off the circle";
@@ -179,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Centres, FarCentreTest, testing::Values(
     FarCentreRow{"diagonal_crossing",      2640,     2480,     3225,    false, 0,     0},
     FarCentreRow{"diagonal_arc",           -2000,    -1900,    2900,    true,  5.3f,  5.6f},
     FarCentreRow{"arc_through_angle_0",    -2900,    240,      3000,    true,  6.2f,  0.05f},
+    FarCentreRow{"diagonal_on_column_639", -1484,    -1881,    3001,    false, 0,     0},  // 45 degrees down on column 639
     FarCentreRow{"in_the_corner",          -30,      -30,      60,      true,  4.0f,  6.0f},
     FarCentreRow{"around_the_screen",      320,      240,      20000,   false, 0,     0},
     FarCentreRow{"nothing_on_the_screen",  -30000,   240,      20000,   false, 0,     0}
