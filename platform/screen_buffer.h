@@ -45,9 +45,10 @@ void RasterBoxOutline(ScreenBuffer& screen, long long x1, long long y1, long lon
                       int attribute);
 void RasterFilledBox(ScreenBuffer& screen, long long x1, long long y1, long long x2, long long y2,
                      int attribute);
-// Full circle when drawArc is false; else the arc from start to end (radians, already checked).
-void RasterCircle(ScreenBuffer& screen, long long cx, long long cy, long long radius, int attribute,
-                  bool drawArc, double start, double end);
+// Full circle when drawArc is false; else the arc from start to end (radians, already checked); radius
+// >= 0. Only what can lie on the screen is computed, so any radius and centre cost at most one screen.
+void RasterCircle(ScreenBuffer& screen, long long cx, long long cy, int radius, int attribute, bool drawArc,
+                  double start, double end);
 void RasterFloodFill(ScreenBuffer& screen, long long x, long long y, int fill, int border);
 
 // Marks pixels or palette as changed, for the presentation thread.

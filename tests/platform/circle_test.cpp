@@ -1,6 +1,8 @@
 // Circles and arcs: a full circle is round and closed (a 4-connected fill from its centre stays inside),
 // and an arc keeps only the points between its angles, through angle 0 when start is above end.
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -97,11 +99,12 @@ TEST_P(ArcTest, DrawsOnlyBetweenItsAngles) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Arcs, ArcTest, testing::Values(
     //     name                  start       end         allowed (dx right, dy up)                   required (dy up)
-    ArcRow{"upper half",         0,          Pi,         [](int, int dy) { return dy >= 0; },        {{0, 20}, {14, 14}, {-14, 14}}},
-    ArcRow{"lower half",         Pi,         2 * Pi,     [](int, int dy) { return dy <= 0; },        {{0, -20}, {14, -14}, {-14, -14}}},
-    ArcRow{"through angle 0",    1.5f * Pi,  0.5f * Pi,  [](int dx, int) { return dx >= 0; },        {{20, 0}, {14, 14}, {14, -14}}},
+    ArcRow{"upper half",         0,          Pi,         [](int, int dy) { return dy >= 0; },        {{0, 20}, {15, 14}, {-14, 15}}},
+    ArcRow{"lower half",         Pi,         2 * Pi,     [](int, int dy) { return dy <= 0; },        {{0, -20}, {15, -14}, {-14, -15}}},
+    ArcRow{"through angle 0",    1.5f * Pi,  0.5f * Pi,  [](int dx, int) { return dx >= 0; },        {{20, 0}, {15, 14}, {15, -14}}},
     ArcRow{"small through 0",    1.9f * Pi,  0.1f * Pi,  [](int dx, int) { return dx > 15; },        {{20, 0}}},
-    ArcRow{"second quadrant",    0.5f * Pi,  Pi,         [](int dx, int dy) { return dx <= 0 && dy >= 0; }, {{-14, 14}}},
+    // As a float, 0.5 pi lies a hair above 90 degrees: the top pixel (0, 20) is not on the arc.
+    ArcRow{"second quadrant",    0.5f * Pi,  Pi,         [](int dx, int dy) { return dx < 0 && dy >= 0; },  {{-14, 15}}},
     ArcRow{"single angle",       0,          0,          [](int dx, int dy) { return dx == 20 && dy == 0; }, {{20, 0}}},
     ArcRow{"whole turn",         0,          2 * Pi,     [](int, int) { return true; },              {{20, 0}, {0, 20}, {-20, 0}, {0, -20}}}
 ), RowName{});
@@ -121,5 +124,65 @@ TEST_F(GraphicsTest, RadiusZeroIsTheCentrePixel) {
     EXPECT_EQ(CountPixels(7), 1);
     EXPECT_EQ(PixelAt(CentreX, CentreY), 7);
 }
+
+// Radii near the limits of int, with centres anywhere an int can put them: nothing overflows (the
+// sanitizer builds would stop), the call returns at once, and what shows on the screen lies on the circle.
+enum class Shows { Nothing, Something, EveryColumn };
+
+struct HugeRow {
+    const char* name;
+    int cx, cy, radius;
+    Shows shows;
+    int touchX, touchY;  // a pixel the circle must draw, or -1
+};
+
+using HugeCircleTest = GraphicsTableTest<HugeRow>;
+
+TEST_P(HugeCircleTest, DrawsOnlyPixelsOnTheCircle) {
+    const HugeRow& row = GetParam();
+    DrawCircle(row.cx, row.cy, row.radius, 15);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Pen().x, row.cx);
+    EXPECT_EQ(Pen().y, row.cy);
+
+    int drawn = 0;
+    std::vector<bool> columnDrawn(640);
+    for (int y = 0; y < ScreenHeight(); ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (PixelAt(x, y) != 15) continue;
+            ++drawn;
+            columnDrawn[static_cast<std::size_t>(x)] = true;
+            const double distance =
+                std::hypot(static_cast<double>(x) - row.cx, static_cast<double>(y) - row.cy);
+            ASSERT_NEAR(distance, row.radius, 0.75) << "pixel (" << x << ", " << y << ") is off the circle";
+        }
+    }
+    if (row.touchX >= 0) {
+        EXPECT_EQ(PixelAt(row.touchX, row.touchY), 15);
+    }
+    Shows shows = drawn > 0 ? Shows::Something : Shows::Nothing;
+    if (std::find(columnDrawn.begin(), columnDrawn.end(), false) == columnDrawn.end())
+        shows = Shows::EveryColumn;
+    EXPECT_EQ(shows, row.shows) << drawn << " pixels drawn";
+}
+
+constexpr int Diagonal = 1'518'500'250;  // INT_MAX / sqrt 2, rounded
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Limits, HugeCircleTest, testing::Values(
+    //      name                          cx                   cy                    radius          shows               touches
+    HugeRow{"max_around_the_screen",      320,                 240,                  INT_MAX,        Shows::Nothing,     -1,  -1},
+    HugeRow{"max_touching_row_240",       320,                 240 - INT_MAX,        INT_MAX,        Shows::EveryColumn, 320, 240},
+    HugeRow{"max_minus_1_touching",       320,                 240 - (INT_MAX - 1),  INT_MAX - 1,    Shows::EveryColumn, 320, 240},
+    HugeRow{"max_from_the_left",          INT_MIN + 1,         240,                  INT_MAX,        Shows::Something,   0,   240},
+    HugeRow{"max_just_off_the_left",      INT_MIN,             240,                  INT_MAX,        Shows::Nothing,     -1,  -1},
+    HugeRow{"max_through_the_diagonal",   320 - Diagonal,      240 + Diagonal,       INT_MAX,        Shows::Something,   -1,  -1},
+    HugeRow{"max_from_the_far_corner",    INT_MAX,             INT_MAX,              INT_MAX,        Shows::Nothing,     -1,  -1},
+    HugeRow{"r1_5e9_touching_column_639", 639 - 1'500'000'000, 100,                  1'500'000'000,  Shows::Something,   639, 100},
+    HugeRow{"r1_5e9_around_the_screen",   0,                   0,                    1'500'000'000,  Shows::Nothing,     -1,  -1},
+    HugeRow{"r1e8_touching_row_0",        320,                 100'000'000,          100'000'000,    Shows::EveryColumn, 320, 0},
+    HugeRow{"r1e8_far_off",               -2'000'000'000,      -2'000'000'000,       100'000'000,    Shows::Nothing,     -1,  -1}
+), RowName{});
+// clang-format on
 
 }  // namespace

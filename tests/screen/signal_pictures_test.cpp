@@ -20,11 +20,10 @@ struct Arc {
     double start, end;
 };
 
-// The pixels that the arc rule of DrawCircle decides, which the printed pictures show for one rule only.
-// Any rule that puts each point of the ideal arc on a nearest pixel moves it by at most half a diagonal,
-// so only pixels within that of an arc's ideal radius, at an angle inside the arc's range widened by as
-// much arc length at each end, can differ; the edge of a fill moves with the arc pixels and no further.
-bool DecidedByArcRule(const std::vector<Arc>& arcs, int dx, int dy) {
+// Whether a pixel lies within half a diagonal of one of the arcs' ideal circles, at an angle inside the
+// arc's range widened by as much arc length at each end: the only places where a pixel of such an arc can
+// be, since each is a nearest pixel of a point of the ideal arc.
+bool NearArc(const std::vector<Arc>& arcs, int dx, int dy) {
     const double halfDiagonal = std::numbers::sqrt2 / 2;
     for (const Arc& arc : arcs) {
         const double x = dx - arc.cx, y = arc.cy - dy;  // y upwards, as the angles count
@@ -44,29 +43,6 @@ bool DecidedByArcRule(const std::vector<Arc>& arcs, int dx, int dy) {
     return false;
 }
 
-// The picture's rows with the pixels decided by the arc rule taken out of the comparison ('?' is in no
-// legend); counts them in *masked.
-std::vector<std::string> MaskArcPixels(const SignalPicture& picture, const std::vector<Arc>& arcs,
-                                       int* masked) {
-    std::vector<std::string> rows = picture.rows;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < rows[row].size(); ++column) {
-            const int dx = static_cast<int>(column) - 1, dy = picture.firstRow + static_cast<int>(row);
-            if (DecidedByArcRule(arcs, dx, dy)) {
-                rows[row][column] = '?';
-                ++*masked;
-            }
-        }
-    }
-    return rows;
-}
-
-const std::vector<Arc> SmallSignalArcs = {
-    {38, 16, 12, 0.7, 2.44},  {24, 30, 12, 2.3, 4.71},  {52, 30, 12, 4.71, 0.84},
-    {38, 16, 6, 0.0, 3.1415}, {24, 30, 6, 0.0, 3.1415}, {52, 30, 6, 0.0, 3.1415},
-};
-const std::vector<Arc> MainSignalLowerArcs = {{38, 127, 22, 3.1415, 0.0}};
-
 class SignalPicturesTest : public ScreenTest {};
 
 TEST_F(SignalPicturesTest, DrawsThePrintedPictures) {
@@ -74,10 +50,9 @@ TEST_F(SignalPicturesTest, DrawsThePrintedPictures) {
         std::string section;
         bool small;
         std::string label;
-        std::vector<Arc> arcs;
     } cases[] = {
-        {"small signal 4", true, "4", SmallSignalArcs},
-        {"main signal 503 rows 140 to 191", false, "503", MainSignalLowerArcs},
+        {"small signal 4", true, "4"},
+        {"main signal 503 rows 140 to 191", false, "503"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
@@ -89,20 +64,9 @@ TEST_F(SignalPicturesTest, DrawsThePrintedPictures) {
             DrawMainSignal(22, 2, c.label);
         }
         const SignalPicture picture = LoadSignalPicture(c.section);
-        int masked = 0;
-        const auto rows = MaskArcPixels(picture, c.arcs, &masked);
         const int x = c.small ? 422 : 22, y = c.small ? 405 : 2;
-        EXPECT_TRUE(ScreenMatchesPicture(rows, x - 1, y + picture.firstRow, SignalLegend(), c.section));
-        RecordProperty(c.small ? "SmallSignalMaskedPixels" : "MainSignalMaskedPixels", masked);
-        // Whatever the arc rule, the pixels it decides are head or panel, never another colour.
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            for (std::size_t column = 0; column < rows[row].size(); ++column) {
-                if (rows[row][column] != '?') continue;
-                const int pixel =
-                    PixelAt(x - 1 + static_cast<int>(column), y + picture.firstRow + static_cast<int>(row));
-                EXPECT_TRUE(pixel == BlackAttr || pixel == DarkGreyAttr) << "masked pixel is " << pixel;
-            }
-        }
+        EXPECT_TRUE(
+            ScreenMatchesPicture(picture.rows, x - 1, y + picture.firstRow, SignalLegend(), c.section));
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -156,7 +120,7 @@ TEST_F(SignalPicturesTest, MainSignalHeadIsFilledAndClosed) {
     // The fill reached everywhere: inside the outline every pixel is black but for the hoods' arcs.
     for (int dy = 5; dy < 147; ++dy) {
         for (int dx = 18; dx <= 58; ++dx) {
-            if (InsideHead(dx, dy, -2) && !DecidedByArcRule(hoods, dx, dy)) {
+            if (InsideHead(dx, dy, -2) && !NearArc(hoods, dx, dy)) {
                 ASSERT_EQ(at(dx, dy), BlackAttr) << "head pixel (" << dx << ", " << dy << ")";
             }
         }
