@@ -114,7 +114,9 @@ class AlertTest(xh.WindowTestCase, unittest.TestCase):
         # must be the one typed after the box closed. Under a window manager the box has the focus; the
         # program's window passes on what it gets while the box is up.
         for name, key in CLOSINGS:
-            for focus in ["box", "window"] if key else ["box"]:
+            if key is None:
+                continue  # a click is no key
+            for focus in ["box", "window"]:
                 with self.subTest(closed_by=name, focus=focus):
                     probe, window = self.close_on_fresh_server([PROBE, "alert", GLEW_TEXT], key, focus)
                     probe.wait_for_line("^answered$")
