@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/upper_case.h"
 #include "platform/window/window_hints.h"
@@ -22,7 +23,7 @@ constexpr int MinimumWidth = 240;
 struct Button {
     const char* label;
     bool answer;
-    unsigned char key;  // the key that presses it
+    std::string_view keys;  // the keys that press it, upper case
     int x = 0;
     int y = 0;
 };
@@ -147,9 +148,10 @@ void OpenMessageBoxWindow(const MessageBoxContent& content, int ownerWindow,
     box.content = content;
     box.onAnswer = std::move(onAnswer);
     if (content.buttons == MessageBoxButtons::YesNo) {
-        box.buttons = {Button{"Yes", true, 'Y'}, Button{"No", false, 'N'}};
+        box.buttons = {Button{"Yes", true, "Y"}, Button{"No", false, "N"}};
     } else {
-        box.buttons = {Button{"OK", true, '\r'}};
+        // A box with one button closes as a desktop's message box does: ENTER, space or ESC.
+        box.buttons = {Button{"OK", true, "\r \x1b"}};
     }
 
     int textWidth = TextWidth(content.title) + 2 * Margin;  // the title is in the frame; keep room for it
@@ -193,7 +195,7 @@ void MessageBoxKey(unsigned char key) {
     if (box.window == 0) return;
     const auto upper = static_cast<unsigned char>(UpperCaseByte(static_cast<char>(key)));
     for (const Button& button : box.buttons) {
-        if (button.key == upper) {
+        if (upper != '\0' && button.keys.find(static_cast<char>(upper)) != std::string_view::npos) {
             Answer(button.answer);
             return;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The message box as a second freeglut window, on the window thread. It draws with freeglut's built-in
-// bitmap font, so it needs no X fonts. Its buttons work by mouse and by key: Y and N for Yes and No, ENTER
-// for OK.
+// bitmap font, so it needs no X fonts. Its buttons work by mouse and by key: Y and N for Yes and No;
+// ENTER, space and ESC for OK. The key that answers the box goes no further.
 
 #include <functional>
 

@@ -2,13 +2,16 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <mutex>
 #include <thread>
 
+#include "platform/keyboard.h"
 #include "platform/pending_events.h"
+#include "platform/window/message_box.h"
 
 namespace {
 
@@ -57,13 +60,19 @@ bool StopAcknowledged() {
     return acknowledged;
 }
 
-bool WaitForStopAcknowledgement(std::chrono::milliseconds limit) {
+void StopProgramThread() {
+    if (!programThread.joinable()) return;
+    RequestPlatformExit();
+    WakeKeyReaders();
+    WakeMessageBoxWaiters();
+    // Every step of the program thread checks for the exit, and its waits end on it, so the
+    // acknowledgement comes at once; keep waiting all the same rather than let the thread outlive us.
     std::unique_lock lock(stopMutex);
-    return stopped.wait_for(lock, limit, [] { return acknowledged; });
-}
-
-void JoinProgramThread() {
-    if (programThread.joinable()) programThread.join();
+    while (!stopped.wait_for(lock, std::chrono::milliseconds(1000), [] { return acknowledged; })) {
+        std::fprintf(stderr, "kestavin: waiting for the program to stop\n");
+    }
+    lock.unlock();
+    programThread.join();
 }
 
 int ProgramExitCode() {

@@ -4,15 +4,12 @@
 // or EndProgram), and then gives its stop acknowledgement, which the window thread waits for before the
 // process ends.
 
-#include <chrono>
-
 void StartProgramThread(void (*program)());
 
 // True once the program thread has stopped for good.
 bool StopAcknowledged();
-// Window thread: waits up to `limit` for the acknowledgement; returns whether it came.
-bool WaitForStopAcknowledgement(std::chrono::milliseconds limit);
-// Joins the program thread; call only after the acknowledgement.
-void JoinProgramThread();
+// Window thread: asks the program thread to stop, waits for its acknowledgement and joins it. Does nothing
+// when the thread was never started or is joined already.
+void StopProgramThread();
 // The exit code the program thread's end asks for: 0, or 1 when it ended by an unexpected exception.
 int ProgramExitCode();

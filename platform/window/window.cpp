@@ -4,15 +4,13 @@
 // GLEW must come before the other OpenGL headers.
 #include <GL/freeglut.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/keyboard.h"
-#include "platform/pending_events.h"
 #include "platform/runtime_error.h"
 #include "platform/screen_state.h"
+#include "platform/window/display_hold.h"
+#include "platform/window/display_loss.h"
 #include "platform/window/key_entries.h"
 #include "platform/window/message_box_window.h"
 #include "platform/window/presentation.h"
@@ -98,17 +96,6 @@ void SpecialKeyPressed(int key, int, int) {
     if (!entry.empty() && PushKey(entry)) ExpectScreenChange();
 }
 
-void StopProgramThread() {
-    RequestPlatformExit();
-    WakeKeyReaders();
-    WakeMessageBoxWaiters();
-    // Every step of the program thread checks for the exit, and its waits end on it, so the
-    // acknowledgement comes at once; keep waiting all the same rather than let the thread outlive us.
-    while (!WaitForStopAcknowledgement(std::chrono::milliseconds(1000))) {
-        std::fprintf(stderr, "kestavin: waiting for the program to stop\n");
-    }
-}
-
 void CloseScreenWindow() {
     // The close button. freeglut calls this again when it destroys the window on the way out.
     if (leaving) return;
@@ -156,14 +143,18 @@ void CreateScreenTexture() {
                  nullptr);
 }
 
+// The threads stop in order: the program thread first, since it draws what the presentation thread
+// presents. No std::thread may be left joinable when the process ends.
+void StopThreads() {
+    StopProgramThread();
+    StopPresentation();
+}
+
 }  // namespace
 
 int RunPlatform(int argc, char** argv, void (*program)()) {
-    if (!DisplayAvailable()) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr, "kestavin: cannot open display \"%s\"\n", display ? display : "");
-        return 1;
-    }
+    EndProcessOnDisplayLoss(StopThreads);
+    if (!HoldDisplay(argc, argv)) return 1;
 
     glutInit(&argc, argv);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
@@ -171,6 +162,7 @@ int RunPlatform(int argc, char** argv, void (*program)()) {
     windowHeight = ScreenHeight();
     glutInitWindowSize(ScreenWidth, windowHeight);
     mainWindow = glutCreateWindow("Untitled");
+    ReleaseDisplay();
     FixCurrentWindowSize(ScreenWidth, windowHeight);
     glutDisplayFunc(DisplayScreen);
     glutReshapeFunc(ReshapeScreen);
@@ -193,8 +185,7 @@ int RunPlatform(int argc, char** argv, void (*program)()) {
     glutMainLoop();
 
     // The loop ends only after the program thread's acknowledgement.
-    JoinProgramThread();
-    StopPresentation();
+    StopThreads();
     SetRuntimeErrorReporter({});
     return ProgramExitCode();
 }

@@ -41,10 +41,3 @@ void MakeCurrentWindowDialogOf(unsigned long ownerWindow) {
 unsigned long CurrentXWindow() {
     return glXGetCurrentDrawable();
 }
-
-bool DisplayAvailable() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    XCloseDisplay(display);
-    return true;
-}

@@ -10,6 +10,3 @@ void MakeCurrentWindowDialogOf(unsigned long ownerWindow);
 
 // The X id of the current freeglut window.
 unsigned long CurrentXWindow();
-
-// True when an X display can be opened; freeglut ends the process itself when it cannot.
-bool DisplayAvailable();

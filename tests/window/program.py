@@ -126,18 +126,17 @@ def wait_for_picture(window, picture, timeout=5.0):
 def open_program(case, env=None):
     """Starts the program in the test case's Xvfb; its window once it shows the graphics screen."""
     program = case.start([PROGRAM], env=env)
-    window = xh.find_window(case.display, TITLE, timeout=10 * SLOWDOWN)
+    return program, program_window(case.display)
+
+
+def program_window(dpy):
+    """The program's window once it shows the graphics screen, moved fully onto the screen and focused."""
+    window = xh.find_window(dpy, TITLE, timeout=10 * SLOWDOWN)
     xh.wait_for_size(window, (WIDTH, HEIGHT), timeout=10 * SLOWDOWN)
     # Without a window manager the window opens at (-1, -1), and X reads no pixels off the screen.
-    window.configure(x=10, y=10)
-    case.display.sync()
-    deadline = time.monotonic() + 5
-    while window.translate_coords(case.display.screen().root, 0, 0).x != -10:
-        if time.monotonic() > deadline:
-            raise AssertionError("the window did not move fully onto the screen")
-        time.sleep(0.02)
-    xh.focus(case.display, window)
-    return program, window
+    xh.move_window(dpy, window, 10, 10)
+    xh.focus(dpy, window)
+    return window
 
 
 def type_keys(dpy, keys):

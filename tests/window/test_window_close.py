@@ -1,4 +1,5 @@
-"""Ends of the process: the close button while the program waits for a key or polls, and no display."""
+"""Ends of the process: the close button while the program waits for a key or polls, and no display; and
+the display named on the command line."""
 
 import unittest
 
@@ -25,6 +26,13 @@ class WindowCloseTest(xh.WindowTestCase, unittest.TestCase):
         xh.send_wm_delete(self.display, xh.find_window(self.display, "Untitled"))
         self.assertEndsCleanly(probe)
         self.assertNotIn("after", probe.seen + probe.read_lines(quiet=0.1))
+
+    def test_display_argument_names_the_display(self):
+        # As glutInit reads it: "-display NAME" wins over $DISPLAY, here unset.
+        probe = self.start([PROBE, "wait", "-display", self.xvfb.name], display_name=None)
+        probe.wait_for_line("ready")
+        xh.send_wm_delete(self.display, xh.find_window(self.display, "Untitled"))
+        self.assertEndsCleanly(probe)
 
     def test_without_display_one_line_error_and_failure_exit(self):
         for name, display in [("no DISPLAY", None), ("no server there", ":4242")]:

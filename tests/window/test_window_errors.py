@@ -39,8 +39,10 @@ class WindowErrorTest(xh.WindowTestCase, unittest.TestCase):
         for how in ["key", "mouse"]:
             with self.subTest(how=how):
                 probe, window, box = self.open_error_box()
-                # Keys other than Y and N while the box is up go to it and not to the program.
-                xh.press(self.display, "a")
+                # Keys other than Y and N while the box is up go to it and not to the program; ESC, ENTER
+                # and space, which close a box with one button, do not answer this one.
+                for key in ["a", "Escape", "Return", "space"]:
+                    xh.press(self.display, key)
                 if how == "key":
                     xh.press(self.display, "y")
                 else:

@@ -7,6 +7,8 @@
 //             line arrives on stdin, so a test can fill the key buffer first.
 //   draw      draws a box, then after a key recolours it by a palette change
 //   error     raises run-time error 5 in a step, then draws after it and echoes keys as "keys" does
+//   alert     graphics screen; shows the box titled "Alert" with the text of the second argument, prints
+//             "answered" once it is closed, then echoes keys as "keys" does
 
 #include <cstdio>
 #include <cstring>
@@ -19,10 +21,12 @@
 #include "platform/keyboard.h"
 #include "platform/pending_events.h"
 #include "platform/window.h"
+#include "platform/window/message_box.h"
 
 namespace {
 
 bool holdKeys = false;
+std::string alertText;
 
 void Say(const std::string& line) {
     std::printf("%s\n", line.c_str());
@@ -91,20 +95,29 @@ void ErrorRoutine() {
     EchoKeys();
 }
 
+void AlertRoutine() {
+    SetScreenMode(12);
+    AskOnWindowThread(AlertBox(alertText));
+    Say("answered");
+    EchoKeys();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_probe wait|keys [hold]|draw|error\n");
+        std::fprintf(stderr, "usage: window_probe wait|keys [hold]|draw|error|alert TEXT\n");
         return 2;
     }
     const std::string mode = argv[1];
     holdKeys = argc > 2 && std::strcmp(argv[2], "hold") == 0;
+    if (argc > 2) alertText = argv[2];
     void (*routine)() = nullptr;
     if (mode == "wait") routine = WaitRoutine;
     if (mode == "keys") routine = KeysRoutine;
     if (mode == "draw") routine = DrawRoutine;
     if (mode == "error") routine = ErrorRoutine;
+    if (mode == "alert") routine = AlertRoutine;
     if (routine == nullptr) {
         std::fprintf(stderr, "window_probe: unknown routine %s\n", argv[1]);
         return 2;

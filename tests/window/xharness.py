@@ -28,20 +28,32 @@ SLOWDOWN = 4 if SANITIZED else 1
 DEFAULT_TIMEOUT = 10.0 * SLOWDOWN
 
 
-class Xvfb:
-    """An Xvfb server on a free display number, for the life of a `with` block."""
+def run_on(cpus):
+    """For subprocess.Popen's preexec_fn: the child runs on these CPUs only (None: wherever it likes).
+    Two processes on one CPU take turns, which brings out races between them that several CPUs hide."""
+    if cpus is None:
+        return None
+    return lambda: os.sched_setaffinity(0, cpus)
 
-    def __init__(self, screen="1024x768x24"):
+
+class Xvfb:
+    """An Xvfb server on a free display number, for the life of a `with` block. With `reset`, it resets
+    whenever its last client leaves, as xvfb-run starts it; by default it does not (-noreset)."""
+
+    def __init__(self, screen="1024x768x24", reset=False, cpus=None):
         self.screen = screen
+        self.reset = reset
+        self.cpus = cpus
         self.process = None
         self.name = None
 
     def __enter__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten", "tcp"]
+            + ([] if self.reset else ["-noreset"]),
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=run_on(self.cpus))
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + DEFAULT_TIMEOUT
@@ -57,6 +69,12 @@ class Xvfb:
         self.name = ":" + number.decode().strip()
         return self
 
+    def end(self, signal_number):
+        """Ends the server with the signal; the time.monotonic() at which it had ended."""
+        self.process.send_signal(signal_number)
+        self.process.wait(timeout=DEFAULT_TIMEOUT)
+        return time.monotonic()
+
     def __exit__(self, *exc):
         if self.process and self.process.poll() is None:
             self.process.terminate()
@@ -69,9 +87,10 @@ class Xvfb:
 
 
 class Program:
-    """A program started on a display, with its stdout read line by line in the background."""
+    """A program started on a display, with its stdout read line by line in the background; with `cpus`,
+    it runs on those CPUs only."""
 
-    def __init__(self, command, display_name, env=None, stdin=False):
+    def __init__(self, command, display_name, env=None, stdin=False, cpus=None):
         environment = dict(os.environ)
         environment.update(env or {})
         if display_name is None:
@@ -80,7 +99,7 @@ class Program:
             environment["DISPLAY"] = display_name
         self.process = subprocess.Popen(
             command, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-            stdin=subprocess.PIPE if stdin else subprocess.DEVNULL)
+            stdin=subprocess.PIPE if stdin else subprocess.DEVNULL, preexec_fn=run_on(cpus))
         self.lines = queue.Queue()
         self.seen = []
         self.stderr_text = ""
@@ -152,6 +171,47 @@ class Program:
         for stream in (self.process.stdout, self.process.stderr, self.process.stdin):
             if stream:
                 stream.close()
+
+
+def thread_names(pid):
+    """The names of the process's threads (as pthread_setname_np set them); empty once it has ended."""
+    names = []
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return names
+    for task in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as comm:
+                names.append(comm.read().strip())
+        except OSError:
+            continue
+    return names
+
+
+def wait_until_process(program, condition, timeout=DEFAULT_TIMEOUT):
+    """Polls /proc (without an X connection of the test's own) until condition(pid) holds: True then,
+    False when the process ended first; fails after `timeout`."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition(program.pid):
+            return True
+        if program.process.poll() is not None:
+            return False
+        time.sleep(0.001)
+    raise AssertionError(f"process {program.pid} still running, condition not met after {timeout} s")
+
+
+def has_thread(name):
+    return lambda pid: name in thread_names(pid)
+
+
+def close_quietly(dpy):
+    """Closes a connection whose server may have gone."""
+    try:
+        dpy.close()
+    except Exception:
+        pass
 
 
 def connect(display_name, timeout=DEFAULT_TIMEOUT):
@@ -234,6 +294,20 @@ def wait_for_size(window, expected, timeout=DEFAULT_TIMEOUT):
             return expected
         time.sleep(0.02)
     return size(window)
+
+
+def move_window(dpy, window, x, y):
+    """Moves a top-level window (no window manager) and waits until it stands there."""
+    window.configure(x=x, y=y)
+    dpy.sync()
+    deadline = time.monotonic() + 5
+    while True:
+        origin = window.translate_coords(dpy.screen().root, 0, 0)
+        if (origin.x, origin.y) == (-x, -y):
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError(f"the window did not move to ({x}, {y})")
+        time.sleep(0.02)
 
 
 def focus(dpy, window):
@@ -319,10 +393,15 @@ class WindowTestCase:
 
     def setUp(self):
         super().setUp()
+        self.new_server()
+
+    def new_server(self):
+        """A fresh Xvfb and connection in place of the test's present ones, for a test that ends its
+        server; each is ended at the end of the test."""
         self.xvfb = Xvfb().__enter__()
         self.addCleanup(self.xvfb.__exit__, None, None, None)
         self.display = connect(self.xvfb.name)
-        self.addCleanup(self.display.close)
+        self.addCleanup(close_quietly, self.display)
 
     def start(self, command, env=None, stdin=False, display_name=...):
         program = Program(command, self.xvfb.name if display_name is ... else display_name, env=env,
