@@ -84,6 +84,13 @@ def expected_picture(keys):
     return _pictures[keys]
 
 
+def flash_lamp_pixel(picture):
+    """A pixel of the lamps in the flash slot: the middle one of them."""
+    lamps = picture.pixels_of(FLASH_SLOT)
+    assert lamps, f"keys {picture.keys!r} draw no lamp in the flash slot"
+    return lamps[len(lamps) // 2]
+
+
 def grab(window):
     """The window's pixels as colour planes (red, green, blue)."""
     data = window.get_image(0, 0, WIDTH, HEIGHT, X.ZPixmap, 0xFFFFFFFF).data
