@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing:
 #   scripts/setup.sh run     what building and running the program need
 #   scripts/setup.sh test    that, and what the tests need (GoogleTest, Benchmark, Xvfb, python3-xlib,
-#                            clang with its sanitizer and fuzzer runtime)
+#                            libfaketime, clang with its sanitizer and fuzzer runtime)
 set -euo pipefail
 
 purpose=${1:-test}
@@ -15,6 +15,8 @@ run_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb python3 python3-xlib
+  # Runs the program's clock ahead, so that the flashing test sees its midnight.
+  libfaketime
   clang
 )
 case "$purpose" in
