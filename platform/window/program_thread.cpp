@@ -15,6 +15,10 @@
 
 namespace {
 
+// Every step of the program thread checks for the exit, so only a step that hangs takes this long, even in
+// a sanitizer build on a busy machine.
+constexpr auto SlowStopReportAfter = std::chrono::seconds(5);
+
 std::mutex stopMutex;
 std::condition_variable stopped;
 bool acknowledged = false;
@@ -60,7 +64,7 @@ bool StopAcknowledged() {
     return acknowledged;
 }
 
-void StopProgramThread() {
+void StopProgramThread(SlowStop slowStop) {
     if (!programThread.joinable()) return;
     RequestPlatformExit();
     WakeKeyReaders();
@@ -68,8 +72,10 @@ void StopProgramThread() {
     // Every step of the program thread checks for the exit, and its waits end on it, so the
     // acknowledgement comes at once; keep waiting all the same rather than let the thread outlive us.
     std::unique_lock lock(stopMutex);
-    while (!stopped.wait_for(lock, std::chrono::milliseconds(1000), [] { return acknowledged; })) {
-        std::fprintf(stderr, "kestavin: waiting for the program to stop\n");
+    const auto isAcknowledged = [] { return acknowledged; };
+    if (!stopped.wait_for(lock, SlowStopReportAfter, isAcknowledged)) {
+        if (slowStop == SlowStop::Report) std::fprintf(stderr, "kestavin: waiting for the program to stop\n");
+        stopped.wait(lock, isAcknowledged);
     }
     lock.unlock();
     programThread.join();

@@ -8,8 +8,11 @@ void StartProgramThread(void (*program)());
 
 // True once the program thread has stopped for good.
 bool StopAcknowledged();
+// Whether a stop that takes long says so on stderr.
+enum class SlowStop { Report, Quiet };
 // Window thread: asks the program thread to stop, waits for its acknowledgement and joins it. Does nothing
-// when the thread was never started or is joined already.
-void StopProgramThread();
+// when the thread was never started or is joined already. With SlowStop::Report, a program thread that has
+// not stopped after a few seconds (a step that never checks for the exit) is reported once.
+void StopProgramThread(SlowStop slowStop);
 // The exit code the program thread's end asks for: 0, or 1 when it ended by an unexpected exception.
 int ProgramExitCode();

@@ -99,7 +99,7 @@ void SpecialKeyPressed(int key, int, int) {
 void CloseScreenWindow() {
     // The close button. freeglut calls this again when it destroys the window on the way out.
     if (leaving) return;
-    StopProgramThread();
+    StopProgramThread(SlowStop::Report);
     LeaveEventLoop();
 }
 
@@ -145,15 +145,20 @@ void CreateScreenTexture() {
 
 // The threads stop in order: the program thread first, since it draws what the presentation thread
 // presents. No std::thread may be left joinable when the process ends.
-void StopThreads() {
-    StopProgramThread();
+void StopThreads(SlowStop slowStop) {
+    StopProgramThread(slowStop);
     StopPresentation();
+}
+
+// On a lost display the process ends with the one line that says so.
+void StopThreadsQuietly() {
+    StopThreads(SlowStop::Quiet);
 }
 
 }  // namespace
 
 int RunPlatform(int argc, char** argv, void (*program)()) {
-    EndProcessOnDisplayLoss(StopThreads);
+    EndProcessOnDisplayLoss(StopThreadsQuietly);
     if (!HoldDisplay(argc, argv)) return 1;
 
     glutInit(&argc, argv);
@@ -185,7 +190,7 @@ int RunPlatform(int argc, char** argv, void (*program)()) {
     glutMainLoop();
 
     // The loop ends only after the program thread's acknowledgement.
-    StopThreads();
+    StopThreads(SlowStop::Report);
     SetRuntimeErrorReporter({});
     return ProgramExitCode();
 }

@@ -1,10 +1,13 @@
-"""Ends of the process: the close button while the program waits for a key or polls, and no display; and
-the display named on the command line."""
+"""Ends of the process: the close button while the program waits for a key, polls or is slow to stop, and
+no display; and the display named on the command line."""
 
 import unittest
 
 import xharness as xh
 from probe import PROBE
+
+# A display name with no server behind it.
+NO_SERVER = ":4242"
 
 
 class WindowCloseTest(xh.WindowTestCase, unittest.TestCase):
@@ -27,22 +30,41 @@ class WindowCloseTest(xh.WindowTestCase, unittest.TestCase):
         self.assertEndsCleanly(probe)
         self.assertNotIn("after", probe.seen + probe.read_lines(quiet=0.1))
 
-    def test_display_argument_names_the_display(self):
-        # As glutInit reads it: "-display NAME" wins over $DISPLAY, here unset.
-        probe = self.start([PROBE, "wait", "-display", self.xvfb.name], display_name=None)
-        probe.wait_for_line("ready")
-        xh.send_wm_delete(self.display, xh.find_window(self.display, "Untitled"))
-        self.assertEndsCleanly(probe)
+    def test_close_button_while_the_program_is_slow_to_stop(self):
+        # A program thread that takes a while to stop is waited for in silence; one that takes longer
+        # than a few seconds, as a hang would, is reported once on stderr.
+        waiting = "kestavin: waiting for the program to stop\n"
+        for seconds, stderr in [("1.5", ""), ("7", waiting)]:
+            with self.subTest(seconds=seconds):
+                probe = self.start([PROBE, "slow", seconds])
+                probe.wait_for_line("ready")
+                xh.send_wm_delete(self.display, xh.find_window(self.display, "Untitled"))
+                code = probe.wait_exit(timeout=float(seconds) + xh.DEFAULT_TIMEOUT)
+                self.assertEqual(code, 0, f"exit status {code}; stderr: {probe.stderr_text}")
+                self.assertEqual(probe.stderr_text, stderr)
 
-    def test_without_display_one_line_error_and_failure_exit(self):
-        for name, display in [("no DISPLAY", None), ("no server there", ":4242")]:
+    def test_display_argument_wins_over_the_environment(self):
+        # As glutInit reads it: "-display NAME" names the display, whatever $DISPLAY says.
+        for environment in [None, NO_SERVER, self.xvfb.name]:
+            with self.subTest(DISPLAY=environment):
+                probe = self.start([PROBE, "wait", "-display", self.xvfb.name], display_name=environment)
+                probe.wait_for_line("ready")
+                xh.send_wm_delete(self.display, xh.find_window(self.display, "Untitled"))
+                self.assertEndsCleanly(probe)
+        # And a display named there that has no server fails even when $DISPLAY has one.
+        probe = self.start([PROBE, "wait", "-display", NO_SERVER])
+        self.assertFailsToOpen(probe, NO_SERVER)
+
+    def test_without_display_one_line_error_and_exit_code_one(self):
+        for name, display in [("no DISPLAY", None), ("no server there", NO_SERVER)]:
             with self.subTest(name):
                 probe = self.start([PROBE, "wait"], display_name=display)
-                code = probe.wait_exit()
-                self.assertGreater(code, 0, "a failure exit code, not a signal")
-                lines = probe.stderr_text.splitlines()
-                self.assertEqual(len(lines), 1, probe.stderr_text)
-                self.assertRegex(lines[0], r"^kestavin: cannot open display")
+                self.assertFailsToOpen(probe, display or "")
+
+    def assertFailsToOpen(self, probe, name):
+        code = probe.wait_exit()
+        self.assertEqual(code, 1, f"exit status {code}; stderr: {probe.stderr_text}")
+        self.assertEqual(probe.stderr_text, f'kestavin: cannot open display "{name}"\n')
 
 
 if __name__ == "__main__":

@@ -58,25 +58,24 @@ class DisplayLostTest(xh.WindowTestCase, unittest.TestCase):
         self.end_server(probe, signal.SIGKILL, "error box up")
         self.assertNotIn("after", probe.seen + probe.read_lines(quiet=0.1))
 
-    def test_program_ends_with_exit_code_one_when_the_server_ends_during_start_up(self):
-        # The program is stopped once its window exists, before its program thread does: freeglut and
-        # Mesa are setting up the window's OpenGL context. The server ends; the program goes on.
-        for _ in range(3):
-            self.new_server()
-            root = self.display.screen().root
-            program = self.start([kp.PROGRAM])
-            deadline = time.monotonic() + 10 * kp.SLOWDOWN
-            while not root.query_tree().children:
-                self.assertLess(time.monotonic(), deadline, "no window")
-                time.sleep(0.001)
-            program.process.send_signal(signal.SIGSTOP)
-            up = "program" in xh.thread_names(program.pid)
-            self.xvfb.end(signal.SIGKILL)
-            program.process.send_signal(signal.SIGCONT)
-            self.assertEnded(program, time.monotonic(), "during start-up")
-            if not up:
-                return
-        self.fail("the program thread was up at every stop: none fell in start-up")
+    def test_probe_ends_with_exit_code_one_when_the_server_ends_during_start_up(self):
+        # The probe stops itself once its window and OpenGL context exist, before any platform thread
+        # runs; the server ends while it is stopped, and then it goes on.
+        probe = self.start([PROBE, "start-up"])
+        probe.wait_for_line("^start-up$")
+        self.assertTrue(xh.wait_until_process(probe, xh.is_stopped), "the probe ended instead of holding")
+        self.assertNotIn("program", xh.thread_names(probe.pid))
+        self.xvfb.end(signal.SIGKILL)
+        probe.process.send_signal(signal.SIGCONT)
+        self.assertEnded(probe, time.monotonic(), "during start-up")
+
+    def test_probe_slow_to_stop_still_says_one_line(self):
+        # Each step of the probe takes 1.5 s without a look at the exit: the stop waits for it in silence.
+        probe = self.start([PROBE, "slow", "1.5"])
+        probe.wait_for_line("^ready$")
+        xh.find_window(self.display, "Untitled")
+        self.end_server(probe, signal.SIGKILL, "slow to stop")
+
 
 if __name__ == "__main__":
     unittest.main()

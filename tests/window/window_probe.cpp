@@ -9,8 +9,19 @@
 //   error     raises run-time error 5 in a step, then draws after it and echoes keys as "keys" does
 //   alert     graphics screen; shows the box titled "Alert" with the text of the second argument, prints
 //             "answered" once it is closed, then echoes keys as "keys" does
+//   slow      graphics screen; prints "ready", then runs steps that each take the second argument's
+//             seconds without a look at the exit, as a program thread slow to stop would
+//   start-up  stops the whole process (SIGSTOP) at a fixed point of the platform's start-up, once the
+//             window and its OpenGL context exist and before any of the platform's threads runs, after
+//             printing "start-up"; then goes on as "wait" once continued
 
+#include <GL/glew.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <source_location>
@@ -26,6 +37,8 @@
 namespace {
 
 bool holdKeys = false;
+bool holdInStartUp = false;
+double slowSeconds = 0.0;
 std::string alertText;
 
 void Say(const std::string& line) {
@@ -102,22 +115,47 @@ void AlertRoutine() {
     EchoKeys();
 }
 
+void SlowRoutine() {
+    SetScreenMode(12);
+    Say("ready");
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(slowSeconds));
+        CheckPendingEvents();
+    }
+}
+
 }  // namespace
+
+// The platform calls glewInit once, on the window thread, right after it has made the window and its
+// OpenGL context and before it starts its threads: the fixed point where "start-up" holds the process.
+extern "C" GLenum GLEWAPIENTRY glewInit() {
+    if (holdInStartUp) {
+        Say("start-up");
+        std::raise(SIGSTOP);
+    }
+    static const auto realGlewInit = reinterpret_cast<GLenum (*)()>(dlsym(RTLD_NEXT, "glewInit"));
+    return realGlewInit();
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_probe wait|keys [hold]|draw|error|alert TEXT\n");
+        std::fprintf(stderr,
+                     "usage: window_probe wait|keys [hold]|draw|error|alert TEXT|slow SECONDS|start-up\n");
         return 2;
     }
     const std::string mode = argv[1];
     holdKeys = argc > 2 && std::strcmp(argv[2], "hold") == 0;
     if (argc > 2) alertText = argv[2];
+    if (argc > 2) slowSeconds = std::atof(argv[2]);
+    holdInStartUp = mode == "start-up";
     void (*routine)() = nullptr;
     if (mode == "wait") routine = WaitRoutine;
     if (mode == "keys") routine = KeysRoutine;
     if (mode == "draw") routine = DrawRoutine;
     if (mode == "error") routine = ErrorRoutine;
     if (mode == "alert") routine = AlertRoutine;
+    if (mode == "slow") routine = SlowRoutine;
+    if (mode == "start-up") routine = WaitRoutine;
     if (routine == nullptr) {
         std::fprintf(stderr, "window_probe: unknown routine %s\n", argv[1]);
         return 2;

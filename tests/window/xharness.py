@@ -206,6 +206,15 @@ def has_thread(name):
     return lambda pid: name in thread_names(pid)
 
 
+def is_stopped(pid):
+    """Whether the process is stopped by a signal (state T in /proc/<pid>/stat)."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "T"
+    except OSError:
+        return False
+
+
 def close_quietly(dpy):
     """Closes a connection whose server may have gone."""
     try:
