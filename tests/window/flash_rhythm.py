@@ -41,7 +41,6 @@ class Verdict:
     # Whether the changes seen well show the rhythm yet: one stretch has ENOUGH, and the last one (after
     # the clock's last jump) can be judged.
     enough: bool
-    stretches: list  # the number of changes seen well between the clock's jumps
     # Per stretch, a time at which the best grid has a point (None for a stretch too short to judge).
     grids: list
     summary: str
@@ -69,7 +68,7 @@ def judge(changes, clock_jumps=()):
     summary += f"; {len(changes) - len(seen_well)} left out for wide spans"
     sizes = [len(stretch) for stretch in stretches]
     enough = max(sizes) >= ENOUGH and sizes[-1] >= MIN_JUDGED
-    return Verdict("; ".join(problems) or None, enough, sizes, grids, summary)
+    return Verdict("; ".join(problems) or None, enough, grids, summary)
 
 
 def _stretches(changes, clock_jumps):

@@ -84,6 +84,14 @@ def expected_picture(keys):
     return _pictures[keys]
 
 
+class ProgramTestCase(xh.WindowTestCase):
+    """WindowTestCase with the check that the program's window shows the picture after a key script."""
+
+    def assertShows(self, window, keys):
+        problem = wait_for_picture(window, expected_picture(keys))
+        self.assertIsNone(problem, problem)
+
+
 def flash_lamp_pixel(picture):
     """A pixel of the lamps in the flash slot: the middle one of them."""
     lamps = picture.pixels_of(FLASH_SLOT)

@@ -10,7 +10,6 @@ import unittest
 
 import flash_rhythm
 import flash_sampler
-import xharness as xh
 import program as kp
 
 # Debian's libfaketime, which scripts/setup.sh installs for the tests.
@@ -32,7 +31,7 @@ def seconds_to_next_local_midnight(wall):
     return midnight.timestamp() - wall
 
 
-class MidnightTest(xh.WindowTestCase, unittest.TestCase):
+class MidnightTest(kp.ProgramTestCase, unittest.TestCase):
     def start_before_midnight(self, lead):
         """Starts the program with its clock ahead so that its midnight comes `lead` seconds from now;
         (program, clock offset, time.monotonic() of its midnight)."""
@@ -49,10 +48,6 @@ class MidnightTest(xh.WindowTestCase, unittest.TestCase):
         program = self.start([kp.PROGRAM], env=env)
         midnight = now + seconds_to_next_local_midnight(wall + offset)
         return program, offset, midnight
-
-    def assertShows(self, window, keys):
-        problem = kp.wait_for_picture(window, kp.expected_picture(keys))
-        self.assertIsNone(problem, problem)
 
     def test_lamps_flash_on_across_midnight(self):
         self.assertTrue(FAKETIME_LIBRARIES, "libfaketime is missing: run scripts/setup.sh test")

@@ -10,11 +10,7 @@ import xharness as xh
 import program as kp
 
 
-class ProgramWindowTest(xh.WindowTestCase, unittest.TestCase):
-    def assertShows(self, window, keys):
-        problem = kp.wait_for_picture(window, kp.expected_picture(keys))
-        self.assertIsNone(problem, problem)
-
+class ProgramWindowTest(kp.ProgramTestCase, unittest.TestCase):
     def test_routes_and_aspects_as_the_software_screen_shows_them(self):
         program, window = kp.open_program(self)
         self.assertShows(window, "")

@@ -145,8 +145,10 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argv[1];
     holdKeys = argc > 2 && std::strcmp(argv[2], "hold") == 0;
-    if (argc > 2) alertText = argv[2];
-    if (argc > 2) slowSeconds = std::atof(argv[2]);
+    if (argc > 2) {
+        alertText = argv[2];
+        slowSeconds = std::atof(argv[2]);
+    }
     holdInStartUp = mode == "start-up";
     void (*routine)() = nullptr;
     if (mode == "wait") routine = WaitRoutine;

@@ -206,11 +206,16 @@ def has_thread(name):
     return lambda pid: name in thread_names(pid)
 
 
+def stat_fields(pid):
+    """The fields of /proc/<pid>/stat after the command name, the state first."""
+    with open(f"/proc/{pid}/stat") as stat:
+        return stat.read().rsplit(")", 1)[1].split()
+
+
 def is_stopped(pid):
-    """Whether the process is stopped by a signal (state T in /proc/<pid>/stat)."""
+    """Whether the process is stopped by a signal (state T)."""
     try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] == "T"
+        return stat_fields(pid)[0] == "T"
     except OSError:
         return False
 
@@ -389,8 +394,7 @@ def send_wm_delete(dpy, window):
 
 def cpu_seconds(pid):
     """User plus system CPU time of the process so far, from /proc/<pid>/stat."""
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
+    fields = stat_fields(pid)
     # After the command name: state is field 3, utime field 14 and stime field 15 of the whole line.
     ticks = int(fields[11]) + int(fields[12])
     return ticks / os.sysconf("SC_CLK_TCK")
