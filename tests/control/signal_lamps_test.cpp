@@ -51,6 +51,22 @@ class SignalLampsTest : public GraphicsScreenTest {
             SCOPED_TRACE("lamp " + std::to_string(lamp));
             EXPECT_EQ(DiscAttribute(lamps[lamp].x, lamps[lamp].y), lamp == lit ? slot : BlackAttr);
         }
+        ExpectSlot(lamps, lit, slot, colour);
+    }
+
+    // The same, with every pixel held to the lamp picture and the rest of the screen to `before`.
+    static void ExpectExactLamps(const ScreenView& before, const std::array<Point, 3>& lamps, int lit,
+                                 int slot, std::int32_t colour) {
+        std::vector<LampSeen> seen;
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            seen.push_back({lamps[lamp].x, lamps[lamp].y, lamp == lit ? slot : BlackAttr});
+        }
+        EXPECT_TRUE(ShowsLamps(before, seen));
+        ExpectSlot(lamps, lit, slot, colour);
+    }
+
+    // The lit lamp shows `colour` through `slot`; with no lamp lit the slot is black.
+    static void ExpectSlot(const std::array<Point, 3>& lamps, int lit, int slot, std::int32_t colour) {
         if (lit >= 0) {
             EXPECT_EQ(DiscColour(lamps[lit].x, lamps[lit].y), colour);
         }
@@ -72,20 +88,33 @@ void PrintTo(const AspectCase& aspect, std::ostream* out) {
 
 class SignalAspectTest : public SignalLampsTest, public ::testing::WithParamInterface<AspectCase> {};
 
-// Each signal is first lit in the same slot in another lamp, so the case also shows the old lamp going dark.
+// Every lamp of the signal is first shown lit in another slot, its disc painted from the lamp picture, so
+// the case holds each lamp to its pixels both lit and dark: afterwards every lamp is exactly the picture's
+// disc, in the aspect's slot or in black, and not one pixel around it (head, hood, the rest of the signal
+// picture, the rest of the screen) has changed.
 TEST_P(SignalAspectTest, LightsTheLampOfTheAspect) {
     const AspectCase& aspect = GetParam();
-    {
-        SCOPED_TRACE("main signal");
-        ShowLampColumn(122, 2, 2, "GL");
-        ShowLampColumn(122, 2, 2, aspect.aspect);
-        ExpectLamps(MainLamps(122, 2), aspect.mainLamp, 2, aspect.colour);
-    }
-    {
-        SCOPED_TRACE("small signal");
-        ShowSmallSignal(422, 405, 5, "GL");
-        ShowSmallSignal(422, 405, 5, aspect.aspect);
-        ExpectLamps(SmallLamps(422, 405), aspect.smallLamp, 5, aspect.colour);
+    constexpr int EarlierSlot = 1;
+    const struct {
+        const char* name;
+        Point position;
+        int slot;
+        int lit;
+        void (*show)(std::int16_t, std::int16_t, std::int16_t, std::string);
+        std::array<Point, 3> (*lampsAt)(int, int);
+    } signals[] = {
+        {"main signal", {122, 2}, 2, aspect.mainLamp, ShowLampColumn, MainLamps},
+        {"small signal", {422, 405}, 5, aspect.smallLamp, ShowSmallSignal, SmallLamps},
+    };
+    for (const auto& signal : signals) {
+        SCOPED_TRACE(signal.name);
+        const std::array<Point, 3> lamps = signal.lampsAt(signal.position.x, signal.position.y);
+        for (const Point& lamp : lamps) PaintLampDisc(lamp.x, lamp.y, EarlierSlot);
+        const ScreenView before = SnapshotScreen();
+        signal.show(static_cast<std::int16_t>(signal.position.x),
+                    static_cast<std::int16_t>(signal.position.y), static_cast<std::int16_t>(signal.slot),
+                    aspect.aspect);
+        ExpectExactLamps(before, lamps, signal.lit, signal.slot, aspect.colour);
     }
 }
 

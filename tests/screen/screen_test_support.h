@@ -18,23 +18,12 @@
 
 using ScreenTest = GraphicsScreenTest;
 
-// A signal picture as printed: every row starts with its row number in four columns and a blank, then
-// the pixels from column -1. Rows without a number (the column ruler) are dropped.
-struct SignalPicture {
-    int firstRow = 0;               // offset of the first row from the signal position
-    std::vector<std::string> rows;  // pixels only, the first character being column -1
-};
+// A signal picture as printed, with its row numbers as offsets from the signal position; the first
+// character of each row is column -1.
+using SignalPicture = NumberedPicture;
 
 inline SignalPicture LoadSignalPicture(const std::string& section) {
-    SignalPicture picture;
-    bool first = true;
-    for (const std::string& line : LoadFixtureSection("signal_pictures.txt", section)) {
-        if (line.size() < 5 || line.substr(0, 5).find_first_not_of(' ') == std::string::npos) continue;
-        if (first) picture.firstRow = std::stoi(line.substr(0, 4));
-        first = false;
-        picture.rows.push_back(line.substr(5));
-    }
-    return picture;
+    return LoadNumberedPicture("signal_pictures.txt", section);
 }
 
 inline const Legend& SignalLegend() {

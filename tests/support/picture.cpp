@@ -30,6 +30,18 @@ std::vector<std::string> LoadFixtureSection(const std::string& file, const std::
     return rows;
 }
 
+NumberedPicture LoadNumberedPicture(const std::string& file, const std::string& name) {
+    NumberedPicture picture;
+    bool first = true;
+    for (const std::string& line : LoadFixtureSection(file, name)) {
+        if (line.size() < 5 || line.substr(0, 5).find_first_not_of(' ') == std::string::npos) continue;
+        if (first) picture.firstRow = std::stoi(line.substr(0, 4));
+        first = false;
+        picture.rows.push_back(line.substr(5));
+    }
+    return picture;
+}
+
 static char CharacterFor(int attribute, const Legend& legend) {
     for (const auto& [character, value] : legend) {
         if (value == attribute) return character;

@@ -17,6 +17,14 @@ using Legend = std::map<char, int>;
 // the file or the section is missing.
 std::vector<std::string> LoadFixtureSection(const std::string& file, const std::string& name);
 
+// A picture printed with its row numbers: every row starts with its number in four columns and a blank,
+// then its pixels. Rows without a number (a column ruler) are dropped.
+struct NumberedPicture {
+    int firstRow = 0;               // the number of the first row
+    std::vector<std::string> rows;  // pixels only
+};
+NumberedPicture LoadNumberedPicture(const std::string& file, const std::string& name);
+
 // Compares the picture's characters with the screen, the picture's first character of its first row at
 // screen pixel (originX, originY). On a mismatch the message gives the first wrong pixel with its
 // coordinates, expected and actual attribute, the number of wrong pixels, and the path of a file with the
