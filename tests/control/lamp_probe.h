@@ -100,19 +100,11 @@ inline ::testing::AssertionResult ShowsLamps(const ScreenView& before, const std
             }
         }
     }
+    // The palette is the slots' business, which the callers check on their own.
     const ScreenView now = SnapshotScreen();
-    int changed = 0;
-    for (int y = 0; y < now.height; ++y) {
-        for (int x = 0; x < now.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y * now.width + x);
-            if (now.attributes[at] == expected.attributes[at]) continue;
-            if (changed++ == 0) {
-                failures << "first wrong pixel of the screen (" << x << ", " << y << "): expected "
-                         << int{expected.attributes[at]} << ", actual " << int{now.attributes[at]};
-            }
-        }
-    }
-    if (changed > 0) failures << "; " << changed << " pixel(s) in all\n";
+    expected.palette = now.palette;
+    ::testing::AssertionResult unchanged = SameScreen(now, expected);
+    if (!unchanged) failures << "the whole screen: " << unchanged.message() << "\n";
     if (failures.str().empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << failures.str();
 }

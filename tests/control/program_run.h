@@ -19,6 +19,7 @@
 #include "platform/screen_state.h"
 #include "screen/colour_attributes.h"
 #include "screen/main_screen.h"
+#include "tests/support/picture.h"
 
 inline const std::string Enter = "\r";
 inline const std::string Esc = "\x1b";
@@ -71,29 +72,6 @@ inline ScreenView ScreenAtFirstWait(const std::vector<std::string>& keys) {
     });
     ResetProgramState();
     return view;
-}
-
-inline ::testing::AssertionResult SameScreen(const ScreenView& actual, const ScreenView& expected) {
-    if (actual.width != expected.width || actual.height != expected.height) {
-        return ::testing::AssertionFailure() << "screen " << actual.width << " x " << actual.height
-                                             << ", expected " << expected.width << " x " << expected.height;
-    }
-    for (int attribute = 0; attribute < PaletteSize; ++attribute) {
-        if (actual.palette[attribute] != expected.palette[attribute]) {
-            return ::testing::AssertionFailure()
-                   << "palette entry " << attribute << " is " << actual.palette[attribute] << ", expected "
-                   << expected.palette[attribute];
-        }
-    }
-    int wrong = 0;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < actual.attributes.size(); ++i) {
-        if (actual.attributes[i] != expected.attributes[i] && wrong++ == 0) first = i;
-    }
-    if (wrong == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << wrong << " wrong pixel(s), first at (" << first % actual.width << ", " << first / actual.width
-           << "): " << int{actual.attributes[first]} << ", expected " << int{expected.attributes[first]};
 }
 
 // Draws what start-up draws, with the routines the program calls.

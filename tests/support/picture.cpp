@@ -95,6 +95,29 @@ std::vector<std::string> RenderRegion(int x, int y, int width, int height, const
            << name << ": " << wrong << " wrong pixel(s); " << first.str() << "; actual picture in " << path;
 }
 
+::testing::AssertionResult SameScreen(const ScreenView& actual, const ScreenView& expected) {
+    if (actual.width != expected.width || actual.height != expected.height) {
+        return ::testing::AssertionFailure() << "screen " << actual.width << " x " << actual.height
+                                             << ", expected " << expected.width << " x " << expected.height;
+    }
+    for (int attribute = 0; attribute < PaletteSize; ++attribute) {
+        if (actual.palette[attribute] != expected.palette[attribute]) {
+            return ::testing::AssertionFailure()
+                   << "palette entry " << attribute << " is " << actual.palette[attribute] << ", expected "
+                   << expected.palette[attribute];
+        }
+    }
+    int wrong = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < actual.attributes.size(); ++i) {
+        if (actual.attributes[i] != expected.attributes[i] && wrong++ == 0) first = i;
+    }
+    if (wrong == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << wrong << " wrong pixel(s), first at (" << first % actual.width << ", " << first / actual.width
+           << "): " << int{actual.attributes[first]} << ", expected " << int{expected.attributes[first]};
+}
+
 void WriteScreenPpm(const std::string& path) {
     ScreenView view = SnapshotScreen();
     std::ofstream out(path, std::ios::binary);

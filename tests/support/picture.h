@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_state.h"
+
 using Legend = std::map<char, int>;
 
 // The rows of section `name` of tests/fixtures/<file>; trailing empty lines dropped. Fails the test when
@@ -34,6 +36,10 @@ NumberedPicture LoadNumberedPicture(const std::string& file, const std::string& 
 
 // The screen region as text, one character per pixel, in the legend's characters.
 std::vector<std::string> RenderRegion(int x, int y, int width, int height, const Legend& legend);
+
+// Whether two screens are the same: size, palette and every pixel. On a mismatch the message gives the
+// first wrong palette entry, or the number of wrong pixels and the first of them.
+::testing::AssertionResult SameScreen(const ScreenView& actual, const ScreenView& expected);
 
 // Writes the whole screen through its palette as a binary PPM, for a person to look at.
 void WriteScreenPpm(const std::string& path);
